@@ -1,0 +1,16 @@
+// What a nickname may be. The game asks before it sends one, and the service before it stores one.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace hasol {
+
+/// In characters, not bytes.
+inline constexpr std::size_t kMaxNicknameLength = 12;
+
+/// Valid UTF-8 of 1 to 12 characters, without control characters and without any of `, [ ] < >`,
+/// which would break a ranking row, forge a chat post or open a colour tag.
+bool IsValidNickname(std::string_view name);
+
+}  // namespace hasol
