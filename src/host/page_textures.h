@@ -1,0 +1,30 @@
+// The atlas pages as textures of one renderer, each loaded when it is first drawn.
+#pragma once
+
+#include <vector>
+
+#include "host/sdl.h"
+#include "platform/assets.h"
+
+namespace hasol {
+
+class PageTextures {
+ public:
+  PageTextures(SDL_Renderer& device, const Assets& assets);
+
+  SDL_Texture* Get(int page);
+  /// Replaces a part of a page. Spoils `picture`.
+  void Paste(int page, SDL_Point corner, SDL_Surface& picture);
+  /// The vertex colour that multiplies a page by `color`.
+  SDL_Color Tint(Color color) const;
+
+ private:
+  SDL_Renderer& device;
+  const Assets& assets;
+  /// Premultiplied alpha keeps the colour of transparent texels out of smoothed edges. Only SDL's
+  /// own software renderer cannot blend that way.
+  bool premultiplied;
+  std::vector<OwnedTexture> textures;
+};
+
+}  // namespace hasol

@@ -1,0 +1,137 @@
+#include "host/window.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "host/input.h"
+#include "host/renderer.h"
+
+namespace hasol {
+namespace {
+
+constexpr const char* kTitle = "하솔전";
+/// How much of the display's free height a new window may take; the rest is for its frame.
+constexpr float kDisplayShare = 0.92f;
+constexpr SDL_Point kSmallestWindow{180, 320};
+
+Subsystem StartVideo() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A game that runs beside one's work must not switch off the desktop's effects.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  return {SDL_INIT_VIDEO, "open a window"};
+}
+
+OwnedWindow OpenWindow() {
+  // Without a display SDL falls back on a window that nobody can see.
+  if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") &&
+      SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    throw std::runtime_error("cannot open a window: there is no display");
+  }
+  SDL_Rect size{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
+  if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+    size = FitPicture(std::min(size.w, display.w),
+                      std::min(size.h, static_cast<int>(display.h * kDisplayShare)));
+  }
+  OwnedWindow window(
+      Check(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+            "open a window"));
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  return window;
+}
+
+void SetIcon(SDL_Window& window, const Assets& assets) {
+  const Sprite& sprite = assets.GetSprite("icon/app");
+  const OwnedSurface page = LoadPicture(assets.Pages().at(sprite.page).file);
+  const SDL_Rect source = ToPixels(sprite.source);
+  const int side = std::max(source.w, source.h);
+  const OwnedSurface icon = NewSurface(side, side);
+  SDL_Rect centred{(side - source.w) / 2, (side - source.h) / 2, source.w, source.h};
+  SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(page.get(), &source, icon.get(), &centred);
+  SDL_SetWindowIcon(&window, icon.get());
+}
+
+}  // namespace
+
+struct Window::State {
+  /// Where the picture is, in the units of the mouse; on a dense display those are not pixels.
+  SDL_Rect Picture() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return FitPicture(width, height);
+  }
+
+  const Assets& assets;
+  Typefaces& typefaces;
+  Subsystem video = StartVideo();
+  OwnedWindow window = OpenWindow();
+  OwnedRenderer device{Check(SDL_CreateRenderer(window.get(), -1, 0), "draw in the window")};
+  std::optional<Renderer> renderer;  ///< Dropped when the graphics card loses its textures.
+  std::optional<Rect> textField;
+};
+
+Window::Window(const Assets& assets, Typefaces& typefaces) : state(new State{assets, typefaces}) {
+  SetIcon(*state->window, assets);
+  SDL_StopTextInput();
+  SDL_ShowWindow(state->window.get());
+}
+
+Window::~Window() = default;
+
+Window::News Window::Poll() {
+  News news;
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    switch (event.type) {
+      case SDL_QUIT:  // SDL also raises this for SIGINT and SIGTERM.
+        news.closed = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERFOREGROUND:
+        news.inBackground = event.type == SDL_APP_WILLENTERBACKGROUND;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        state->renderer.reset();
+        break;
+      default:
+        if (auto input = Translate(event, state->Picture())) news.input.push_back(*input);
+    }
+  }
+  return news;
+}
+
+void Window::Show(const std::function<void(Painter&)>& paint) {
+  if (SDL_GetWindowFlags(state->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  if (!state->renderer) state->renderer.emplace(*state->device, state->assets, state->typefaces);
+  state->renderer->Render(paint);
+  SDL_RenderPresent(state->device.get());
+}
+
+void Window::SetTextInput(std::optional<Rect> field) {
+  if (field == state->textField) return;
+  state->textField = field;
+  if (!field) {
+    SDL_StopTextInput();
+    return;
+  }
+  const SDL_Rect picture = state->Picture();
+  const float scale = picture.h / kScreenHeight;
+  const SDL_Rect area = ToPixels({picture.x + field->x * scale, picture.y + field->y * scale,
+                                  field->w * scale, field->h * scale});
+  SDL_SetTextInputRect(&area);
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+bool Window::OpenLink(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+
+void Window::SetFullScreen(bool on) {
+  const std::string_view platform = SDL_GetPlatform();
+  if (platform != "Android" && platform != "iOS") return;
+  SDL_SetWindowFullscreen(state->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::KeepScreenAwake() { SDL_DisableScreenSaver(); }
+
+}  // namespace hasol
