@@ -13,6 +13,7 @@ namespace {
 /// In the order of `Typeface`.
 constexpr std::array kFontFiles{"NanumSquareRoundB.ttf", "NanumSquareRoundEB.ttf",
                                 "NanumBrush.ttf"};
+constexpr const char* kReserveFontFile = "NanumBarunGothicBold.ttf";
 /// Advances come in whole pixels, so they are measured at the size of the fonts' own design grid.
 constexpr int kMeasuringSize = 1000;
 /// The thickness of a halo, as a share of the font size.
@@ -61,7 +62,7 @@ GlyphBitmap CropToInk(const SDL_Surface& surface, SDL_Point pen) {
 
 struct Typefaces::Face {
   struct Measure {
-    bool exists = false;
+    bool exists = false, hasInk = false;
     float advance = 0;
   };
 
@@ -71,9 +72,10 @@ struct Typefaces::Face {
   Measure MeasureOf(char32_t character) {
     const auto [entry, isNew] = measures.try_emplace(character);
     if (isNew) {
-      int advance = 0;
-      TTF_GlyphMetrics32(ruler.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
-      entry->second = {TTF_GlyphIsProvided32(ruler.get(), character) != 0,
+      int left = 0, right = 0, advance = 0;
+      TTF_GlyphMetrics32(ruler.get(), character, &left, &right, nullptr, nullptr, &advance);
+      const bool exists = TTF_GlyphIsProvided32(ruler.get(), character) != 0;
+      entry->second = {exists, exists && left < right,
                        static_cast<float>(advance) / kMeasuringSize};
     }
     return entry->second;
@@ -86,23 +88,31 @@ struct Typefaces::Face {
 };
 
 Typefaces::Typefaces(const std::filesystem::path& assetFolder) {
-  std::ranges::transform(kFontFiles, faces.begin(), [&](const char* file) {
+  const auto open = [&](const char* file) {
     return std::make_unique<Face>(assetFolder / "fonts" / file);
-  });
+  };
+  std::ranges::transform(kFontFiles, faces.begin(), open);
+  reserve = open(kReserveFontFile);
 }
 
 Typefaces::~Typefaces() = default;
 
+Typefaces::Face& Typefaces::FaceFor(Typeface face, char32_t character) {
+  Face& wanted = *faces.at(static_cast<std::size_t>(face));
+  if (wanted.MeasureOf(character).hasInk) return wanted;
+  return reserve->MeasureOf(character).hasInk ? *reserve : wanted;
+}
+
 bool Typefaces::Has(Typeface face, char32_t character) {
-  return Get(face).MeasureOf(character).exists;
+  return FaceFor(face, character).MeasureOf(character).exists;
 }
 
 float Typefaces::Advance(Typeface face, char32_t character) {
-  return Get(face).MeasureOf(character).advance;
+  return FaceFor(face, character).MeasureOf(character).advance;
 }
 
 GlyphBitmap Typefaces::Rasterize(GlyphShape shape) {
-  TTF_Font* font = Get(shape.face).pen.get();
+  TTF_Font* font = FaceFor(shape.face, shape.character).pen.get();
   TTF_SetFontOutline(font, 0);
   Check(TTF_SetFontSize(font, shape.pixels), "size a font");
   int inkLeft = 0, inkTop = 0;

@@ -41,9 +41,12 @@ class Typefaces final : public Fonts {
  private:
   struct Face;
 
-  Face& Get(Typeface face) { return *faces.at(static_cast<std::size_t>(face)); }
+  Face& FaceFor(Typeface face, char32_t character);
 
   std::array<std::unique_ptr<Face>, 3> faces;
+  /// The rounded font lists every Hangul syllable but leaves the 8,693 rarer ones blank. This one
+  /// draws those, and Chinese characters.
+  std::unique_ptr<Face> reserve;
 };
 
 }  // namespace hasol
