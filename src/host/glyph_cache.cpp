@@ -5,7 +5,7 @@ namespace {
 
 /// A transparent edge, so that a scaled glyph fades out instead of picking up its neighbours.
 constexpr int kMargin = 1;
-constexpr int kShelfHeightStep = 4;
+constexpr int kShelfHeightStep = 8;
 
 OwnedSurface WhiteWithMargin(const GlyphBitmap& bitmap) {
   constexpr Uint32 kClearWhite = 0x00FFFFFF;

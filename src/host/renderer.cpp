@@ -7,14 +7,14 @@ namespace {
 
 // Text of ordinary size is drawn texel for pixel, at the nearest whole size. Anything else is
 // scaled from one of a few sizes, so that text which grows or shrinks cannot flood the cache.
-constexpr float kSmallestGlyph = 7, kLargestCrispGlyph = 44, kLargestGlyph = 144;
-constexpr float kLargeGlyphStep = 16;
+constexpr float kSmallestGlyph = 7, kLargestCrispGlyph = 32;
+constexpr std::array kLargeGlyphs{40.0f, 48.0f, 64.0f, 88.0f, 120.0f};
 
 bool IsCrisp(float size) { return size >= kSmallestGlyph && size <= kLargestCrispGlyph; }
 
 float CachedSize(float size) {
   if (size <= kLargestCrispGlyph) return std::max(kSmallestGlyph, std::round(size));
-  return std::min(kLargestGlyph, std::ceil(size / kLargeGlyphStep) * kLargeGlyphStep);
+  return *std::lower_bound(kLargeGlyphs.begin(), kLargeGlyphs.end() - 1, size);
 }
 
 std::array<Vec2, 4> CornersOf(Rect r) {
