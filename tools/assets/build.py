@@ -4,19 +4,13 @@
 import argparse
 import importlib.util
 import sys
-import tomllib
 from pathlib import Path
 
+import sounds
 import sprites
-from common import BuildError, Cache, Output
+from common import BuildError, Cache, Output, add, read_tables
 
 SOURCES = Path(__file__).resolve().parents[2] / "assets"
-
-
-def add(table: dict, entries: dict):
-    if twice := table.keys() & entries.keys():
-        raise BuildError(f"{min(twice)} is defined twice")
-    table.update(entries)
 
 
 def check_puppets(puppets: dict, clips: dict, drawings: dict):
@@ -40,16 +34,6 @@ def flatten(table: dict, prefix: str = "") -> dict:
     return texts
 
 
-def read_prose(folder: Path) -> dict:
-    texts = {}
-    for file in sorted(folder.glob("*.toml")):
-        try:
-            add(texts, flatten(tomllib.loads(file.read_text("utf-8"))))
-        except tomllib.TOMLDecodeError as error:
-            raise BuildError(f"{file}: {error}") from None
-    return texts
-
-
 def build(sources: Path, output: Output):
     made = {"sprites": sprites.read(sources / "sprites"), "clips": {}, "puppets": {}}
     for generator in filter(importlib.util.find_spec, ("figures", "effects")):
@@ -60,8 +44,8 @@ def build(sources: Path, output: Output):
     cache = Cache()
     sprites.build(made.pop("sprites"), cache, output)
     output.write_json("puppets.json", made)
-    output.write_json("sounds.json", {})
-    output.write_json("prose.json", read_prose(sources / "prose"))
+    sounds.build(sources, cache, output)
+    output.write_json("prose.json", flatten(read_tables(sources / "prose")))
     cache.drop_unused()
 
 

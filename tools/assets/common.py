@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import tomllib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -39,6 +40,23 @@ def in_parallel(work, named: dict) -> dict:
 
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         return dict(zip(named, pool.map(attempt, named)))
+
+
+def add(table: dict, entries: dict):
+    if twice := table.keys() & entries.keys():
+        raise BuildError(f"{min(twice)} is defined twice")
+    table.update(entries)
+
+
+def read_tables(folder: Path) -> dict:
+    """All that the TOML files of a folder define."""
+    tables = {}
+    for file in sorted(folder.glob("*.toml")):
+        try:
+            add(tables, tomllib.loads(file.read_text("utf-8")))
+        except tomllib.TOMLDecodeError as error:
+            raise BuildError(f"{file}: {error}") from None
+    return tables
 
 
 def digest(*values) -> str:
