@@ -54,8 +54,9 @@ void Animator::OnEnable() {
 
 void Animator::ChooseMotion() {
   if (dead) return Play("Die", 1);
-  const auto latest = std::ranges::max_element(
-      switches, {}, [](const Switch& parameter) { return parameter.speed > 0 ? parameter.since : 0; });
+  const auto latest = std::ranges::max_element(switches, {}, [](const Switch& parameter) {
+    return parameter.speed > 0 ? parameter.since : 0;
+  });
   if (!(latest->speed > 0)) return Play("Idle", 1);
   Play(kMotionNames[latest - switches.begin()], std::min(latest->speed, kMaxSpeed));
 }

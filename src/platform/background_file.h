@@ -1,4 +1,5 @@
-// A small file that is replaced whole and never half written, without the game waiting for the disk.
+// A small file that is replaced whole and never half written, without the game waiting for the
+// disk.
 #pragma once
 
 #include <filesystem>

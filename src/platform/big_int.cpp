@@ -41,7 +41,8 @@ const BigInt::Number& BigInt::Value() const {
 BigInt BigInt::Truncated(double value) {
   constexpr double kLargest = std::numeric_limits<double>::max();
   BigInt result;
-  if (!std::isnan(value)) result.Value().n.assign(std::trunc(std::clamp(value, -kLargest, kLargest)));
+  if (!std::isnan(value))
+    result.Value().n.assign(std::trunc(std::clamp(value, -kLargest, kLargest)));
   return result;
 }
 

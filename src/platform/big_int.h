@@ -1,5 +1,5 @@
-// A signed integer of any size, for damage and hit points. The library behind it is slow to compile,
-// so it is kept out of this header; small values still need no allocation.
+// A signed integer of any size, for damage and hit points. The library behind it is slow to
+// compile, so it is kept out of this header; small values still need no allocation.
 #pragma once
 
 #include <compare>
@@ -14,7 +14,8 @@ class BigInt {
  public:
   BigInt();
   template <std::integral T>
-  BigInt(T value) : BigInt(value < 0, value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value)) {}
+  BigInt(T value)
+      : BigInt(value < 0, value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value)) {}
   BigInt(const BigInt& other);
   BigInt& operator=(const BigInt& other);
   ~BigInt();

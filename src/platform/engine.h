@@ -1,6 +1,6 @@
-// One running game: its tree of nodes, its time and its random numbers, and its ways to the outside.
-// Nothing is global, so several can run in one process. Whoever owns it (a window, a test) sends it
-// input and calls `Frame`; the same seed, clock and input give the same game.
+// One running game: its tree of nodes, its time and its random numbers, and its ways to the
+// outside. Nothing is global, so several can run in one process. Whoever owns it (a window, a test)
+// sends it input and calls `Frame`; the same seed, clock and input give the same game.
 #pragma once
 
 #include <cstdint>

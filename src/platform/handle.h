@@ -1,6 +1,6 @@
 // Checked references. A `Handle` reads as empty once its object is gone, so whatever outlives a
-// frame holds handles to things that can be destroyed, and plain pointers only to what lasts as long
-// as the holder does.
+// frame holds handles to things that can be destroyed, and plain pointers only to what lasts as
+// long as the holder does.
 #pragma once
 
 #include <cassert>

@@ -1,4 +1,5 @@
-// A text in its node's box. Setting it is cheap: it is laid out only when it is next drawn or measured.
+// A text in its node's box. Setting it is cheap: it is laid out only when it is next drawn or
+// measured.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,6 @@
-// The little physics that the battle needs: boxes that touch a trigger, and thrown things that fall.
-// The scene graph says where colliders are; the simulation only reports their contacts. A component
-// has a body while it is enabled and its node is shown.
+// The little physics that the battle needs: boxes that touch a trigger, and thrown things that
+// fall. The scene graph says where colliders are; the simulation only reports their contacts. A
+// component has a body while it is enabled and its node is shown.
 #pragma once
 
 #include <functional>

@@ -6,8 +6,8 @@
 //     bossWarning->Hide();
 //   }
 //
-// `Behaviour::StartRoutine` runs one at once, up to its first wait; it ends with its owner. A routine
-// takes its arguments by value, and whatever can be destroyed while it waits as a `Handle`.
+// `Behaviour::StartRoutine` runs one at once, up to its first wait; it ends with its owner. A
+// routine takes its arguments by value, and whatever can be destroyed while it waits as a `Handle`.
 #pragma once
 
 #include <coroutine>

@@ -6,7 +6,9 @@
 
 namespace hasol {
 
-void Scenes::Define(std::string name, Builder build) { builders[std::move(name)] = std::move(build); }
+void Scenes::Define(std::string name, Builder build) {
+  builders[std::move(name)] = std::move(build);
+}
 
 void Scenes::Load(const std::string& name, LoadMode mode) {
   if (mode == LoadMode::Single) {

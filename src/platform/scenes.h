@@ -73,7 +73,9 @@ class Templates {
   std::vector<std::string> Names() const;
   /// A new node, named like its template. Throws `AssetError` if there is no such template.
   Node& Instantiate(std::string_view name, Node& parent) const;
-  Node& Instantiate(std::string_view name) const { return Instantiate(name, *scenes.Active().world); }
+  Node& Instantiate(std::string_view name) const {
+    return Instantiate(name, *scenes.Active().world);
+  }
 
  private:
   const Scenes& scenes;
