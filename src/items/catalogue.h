@@ -1,0 +1,44 @@
+// The names and descriptions of everything that can be collected. A lookup outside its table gives
+// the empty text. Descriptions are prose assets, so those lookups are given the assets.
+#pragma once
+
+#include <string_view>
+
+#include "items/item_kind.h"
+
+namespace hasol {
+
+class Assets;
+
+std::string_view NameOf(Item item);
+std::string_view DescriptionOf(const Assets& assets, Item item);
+
+class HeroInfo {
+ public:
+  static const HeroInfo& GetInstance();
+
+  std::string_view GetHeroName(int index) const { return NameOf({ItemKind::Hero, index}); }
+  std::string_view GetMagicHeroName(int index) const {
+    return NameOf({ItemKind::Strategist, index});
+  }
+  std::string_view GetHeroInfo(const Assets& assets, int index) const {
+    return DescriptionOf(assets, {ItemKind::Hero, index});
+  }
+  std::string_view GetMagicInfo(const Assets& assets, int index) const {
+    return DescriptionOf(assets, {ItemKind::Strategist, index});
+  }
+};
+
+class WeaponInfo {
+ public:
+  static const WeaponInfo& GetInstance();
+
+  std::string_view GetWeaponName(int index) const { return NameOf({ItemKind::Weapon, index}); }
+  std::string_view GetArmorName(int index) const { return NameOf({ItemKind::Armor, index}); }
+  std::string_view GetAccName(int index) const { return NameOf({ItemKind::Accessory, index}); }
+  std::string_view GetTreasureName(int index) const;
+  /// `selector` is 1 for a weapon, 2 for an armor and 3 for an accessory.
+  std::string_view GetWeaponInfo(const Assets& assets, int selector, int index) const;
+};
+
+}  // namespace hasol
