@@ -10,6 +10,7 @@
 import argparse
 import json
 import math
+import re
 from fnmatch import fnmatchcase
 from functools import cache
 from pathlib import Path
@@ -137,8 +138,7 @@ class Sheets:
         picked = [name for name in names
                   if any(fnmatchcase(form, pattern)
                          for pattern in patterns for form in (name, name.split("/")[-1]))]
-        return sorted(picked, key=lambda name: (name.split("_")[0].rstrip("0123456789"),
-                                                int("0" + "".join(filter(str.isdigit, name))), name))
+        return sorted(picked, key=lambda name: re.sub(r"\d+", lambda n: n[0].zfill(4), name))
 
     def cell(self, name, under=(), tiles=1):
         width, height = self.built.sprites[name]["size"]
