@@ -1,0 +1,137 @@
+#include "service/tree/sqlite_store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace hasol {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "hasol.db";
+constexpr int kLockWaitMilliseconds = 4000;
+constexpr std::chrono::milliseconds kLockRetry{10};
+
+/// Runs `work` and words SQLite's exceptions for the user.
+template <typename Work>
+auto Guarded(const fs::path& file, Work work) {
+  try {
+    return work();
+  } catch (const SQLite::Exception& error) {
+    const bool damaged =
+        error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+    throw ServiceError(fmt::format("the database {} {}: {}", file.string(),
+                                   damaged ? "is damaged" : "cannot be used", error.what()));
+  }
+}
+
+void CheckSound(SQLite::Database& db) {
+  if (sqlite3_db_readonly(db.getHandle(), "main")) throw SQLite::Exception("it is read-only");
+  if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
+    throw SQLite::Exception("its pages do not fit together", SQLITE_CORRUPT);
+  }
+  if (db.execAndGet("SELECT count(*) > 0 AND total(name = 'tree') = 0 FROM sqlite_schema")
+          .getInt()) {
+    throw SQLite::Exception("it belongs to another program");
+  }
+}
+
+// When two processes make the file at once, SQLite fails this statement instead of waiting.
+void UseWriteAheadLog(SQLite::Database& db) {
+  for (int waited = 0; waited < kLockWaitMilliseconds; waited += kLockRetry.count()) {
+    if (db.tryExec("PRAGMA journal_mode = WAL") != SQLITE_BUSY) break;
+    std::this_thread::sleep_for(kLockRetry);
+  }
+  db.exec("PRAGMA journal_mode = WAL");
+}
+
+SQLite::Database OpenDatabase(const fs::path& file, Durability durability) {
+  SQLite::Database db(file.string(),
+                      SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+                      kLockWaitMilliseconds);
+  CheckSound(db);
+  db.exec(durability == Durability::Disk ? "PRAGMA synchronous = FULL"
+                                         : "PRAGMA synchronous = OFF");
+  UseWriteAheadLog(db);
+  db.exec(
+      "CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  return db;
+}
+
+class SqliteStore final : public Store {
+ public:
+  SqliteStore(const fs::path& file, Durability durability)
+      : file(file), db(OpenDatabase(file, durability)) {}
+
+  std::vector<Row> Load(std::span<const RowRange> ranges) override {
+    return Guarded(file, [&] {
+      std::optional<SQLite::Transaction> snapshot;
+      if (ranges.size() > 1 && sqlite3_get_autocommit(db.getHandle())) snapshot.emplace(db);
+      std::vector<Row> rows;
+      for (const RowRange& range : ranges) {
+        Bind(select, range.from, range.to);
+        while (select.executeStep()) {
+          rows.push_back({select.getColumn(0).getString(), select.getColumn(1).getString()});
+        }
+      }
+      return rows;
+    });
+  }
+
+  void Begin() override {
+    Guarded(file, [&] { db.exec("BEGIN IMMEDIATE"); });
+  }
+
+  void Commit(std::span<const Row> written, std::span<const std::string> removed) override {
+    Guarded(file, [&] {
+      for (const std::string& path : removed) Bind(remove, path).exec();
+      for (const Row& row : written) Bind(upsert, row.path, row.value).exec();
+      db.exec("COMMIT");
+    });
+  }
+
+  void Rollback() noexcept override { db.tryExec("ROLLBACK"); }
+
+ private:
+  static SQLite::Statement& Bind(SQLite::Statement& statement, const auto&... texts) {
+    statement.tryReset();
+    int index = 0;
+    (statement.bindNoCopy(++index, texts), ...);
+    return statement;
+  }
+
+  fs::path file;
+  SQLite::Database db;
+  SQLite::Statement select{
+      db, "SELECT path, value FROM tree WHERE path >= ? AND path < ? ORDER BY path"};
+  SQLite::Statement upsert{db, "INSERT OR REPLACE INTO tree VALUES (?, ?)"};
+  SQLite::Statement remove{db, "DELETE FROM tree WHERE path = ?"};
+};
+
+}  // namespace
+
+void MakeWritableFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error && access(folder.c_str(), W_OK | X_OK) != 0) {
+    error.assign(errno, std::generic_category());
+  }
+  if (error) {
+    throw ServiceError(
+        fmt::format("the folder {} cannot be written: {}", folder.string(), error.message()));
+  }
+}
+
+std::unique_ptr<Store> OpenSqliteStore(const fs::path& dataFolder, Durability durability) {
+  MakeWritableFolder(dataFolder);
+  const fs::path file = dataFolder / kFileName;
+  return Guarded(file, [&] { return std::make_unique<SqliteStore>(file, durability); });
+}
+
+}  // namespace hasol

@@ -1,0 +1,41 @@
+// Where the tree is kept: one row for each leaf, keyed by its path. A store is one connection, used
+// by one thread at a time; any number of them, in any process, may be open on the same database.
+// Every failure is a `ServiceError`, after which the store can be used again.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "service/error.h"
+
+namespace hasol {
+
+struct Row {
+  /// With "/" before and after every key, so that the rows of a subtree share a prefix.
+  std::string path;
+  /// The leaf as JSON.
+  std::string value;
+};
+
+/// The paths from `from` up to but without `to`, compared byte by byte.
+struct RowRange {
+  std::string from;
+  std::string to;
+};
+
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  /// The rows of all the ranges as of one moment; those of each range ascend by path.
+  virtual std::vector<Row> Load(std::span<const RowRange> ranges) = 0;
+
+  /// Waits to become the database's only writer, until `Commit` or `Rollback`.
+  virtual void Begin() = 0;
+  /// No path may be named twice. The changes are on disk when this returns.
+  virtual void Commit(std::span<const Row> written, std::span<const std::string> removed) = 0;
+  virtual void Rollback() noexcept = 0;
+};
+
+}  // namespace hasol

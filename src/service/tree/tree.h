@@ -1,0 +1,70 @@
+// The tree as one transaction sees it: rows are fetched when first needed, and changes are kept
+// here until `Commit`. It lives for that one transaction; without `Commit` nothing is changed.
+//
+// Beside the game's data the tree keeps two indexes of its own, whoever makes the change:
+//   _revisions/<top key>        rises with every commit that changes something below that key
+//   _names/<nickname>/<user id> one entry for every users/<user id>/username/name
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+
+#include "platform/db_value.h"
+#include "service/tree/path.h"
+#include "service/tree/store.h"
+
+namespace hasol {
+
+class Tree {
+ public:
+  enum class Mode { Read, Write };
+
+  Tree(Store& store, Mode mode);
+  Tree(const Tree&) = delete;
+  ~Tree();
+
+  /// Fetches many subtrees in one trip to the store.
+  void Prefetch(std::span<const Path> paths);
+
+  /// Children ascend by key.
+  DbValue Get(const Path& path);
+  /// Replaces the subtree with a value that `IsStorable` there.
+  void Set(const Path& path, const DbValue& value);
+  /// Removes a leaf that stands where a branch on the way to `path` has to be.
+  void MakeWayFor(const Path& path);
+
+  bool IsNicknameTaken(const std::string& nickname);
+
+  void Commit();
+
+ private:
+  bool IsFetched(std::string_view prefix) const;
+  void SetLeaves(const std::string& prefix, const DbValue& value);
+  void Remember(const std::string& path);
+  std::optional<std::string> ValueOf(const std::string& path) const;
+  void UpdateNames();
+  void UpdateRevisions();
+
+  Store& store;
+  bool writing;
+  std::set<std::string, std::less<>> fetched;
+  std::map<std::string, std::string> rows;
+  /// What the store holds for each row that has been touched.
+  std::map<std::string, std::optional<std::string>> stored;
+  /// The nickname rows that have changed, with the value under which `_names` still lists them.
+  std::map<std::string, std::optional<std::string>> renamed;
+};
+
+/// Reads one subtree, however large, without a transaction.
+DbValue ReadSubtree(Store& store, const Path& path);
+
+/// Every player's <user id>/username/name, without a look at the records.
+DbValue ReadNicknames(Store& store);
+
+/// Tells for each top key whether something below it has changed since an earlier call.
+DbValue ReadRevisions(Store& store);
+
+}  // namespace hasol

@@ -1,0 +1,65 @@
+#include "service/world/account.h"
+
+#include <algorithm>
+
+namespace hasol {
+
+Path Account::NotesPath() const { return {"_accounts", UserId()}; }
+
+std::vector<Path> Account::IdentityPaths() const {
+  return {NicknamePath(), IndexPath(), BlockPath()};
+}
+
+DbValue Account::Nickname() { return tree.Get(NicknamePath()); }
+
+DbValue Account::Index() { return tree.Get(IndexPath()); }
+
+bool Account::IsBlocked() { return AsInteger(tree.Get(BlockPath())) == 1; }
+
+std::int64_t Account::CountStart() {
+  const std::int64_t starts = AsInteger(tree.Get(Note("starts"))).value_or(0);
+  const std::int64_t start = session.start > 0 ? session.start : starts + 1;
+  // A resumed start is ahead of the count only if the database has been restored from a backup.
+  tree.Set(Note("starts"), DbValue(std::max(starts, start)));
+  return start;
+}
+
+bool Account::IsSuperseded() { return AsInteger(tree.Get(Note("playing"))) > session.start; }
+
+void Account::SupersedeEarlierStarts() {
+  tree.Set(Note("playing"), DbValue(session.start));
+  const DbValue receipts = tree.Get(Note("receipts"));
+  for (const DbChild& receipt : receipts.Children()) {
+    if (AsInteger(DbValue(receipt.key)) < session.start) {
+      tree.Set({"_accounts", UserId(), "receipts", receipt.key}, DbValue());
+    }
+  }
+}
+
+DbValue Account::GrantedIndex() { return tree.Get(Note("index")); }
+
+void Account::GrantIndex(const DbValue& index) { tree.Set(Note("index"), index); }
+
+Receipt Account::LastReceipt() {
+  const std::string text = tree.Get(ReceiptPath()).Text();
+  const std::size_t blank = text.find(' ');
+  return {AsInteger(DbValue(text.substr(0, blank))).value_or(0), text.substr(blank + 1)};
+}
+
+void Account::KeepReceipt(const Receipt& receipt) {
+  tree.Set(ReceiptPath(), DbValue(std::to_string(receipt.batchNumber) + ' ' + receipt.outcomes));
+}
+
+Path Account::Note(const std::string& name) const { return {"_accounts", UserId(), name}; }
+
+Path Account::ReceiptPath() const {
+  return {"_accounts", UserId(), "receipts", std::to_string(session.start)};
+}
+
+Path Account::NicknamePath() const { return {"users", UserId(), "username", "name"}; }
+
+Path Account::IndexPath() const { return {"users", UserId(), "userIndex", "index"}; }
+
+Path Account::BlockPath() const { return {"users", UserId(), "user_info", std::string(kBlockKey)}; }
+
+}  // namespace hasol

@@ -1,0 +1,182 @@
+#include "service/world/batch_run.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "service/world/account.h"
+#include "service/world/keys.h"
+#include "service/world/rules.h"
+#include "service/world/web.h"
+
+namespace hasol {
+namespace {
+
+using Kind = Request::Kind;
+using Outcome = Answer::Outcome;
+
+constexpr std::size_t kMaxMergedChildren = 128;
+constexpr int kMaxTablesPerBatch = 16;
+
+struct Change {
+  Path path;
+  const DbValue* value;
+};
+
+Answer Failure(std::string reason) { return {Outcome::Failed, DbValue(std::move(reason))}; }
+
+/// What a write, merge or swap replaces; nothing if any of it could not be stored.
+std::optional<std::vector<Change>> ChangesOf(const Request& request) {
+  std::vector<Change> changes;
+  const auto add = [&](std::string_view text, const DbValue& value) {
+    std::optional<Path> path = ParsePath(text);
+    if (!path || !IsStorable(*path, value)) return false;
+    changes.push_back({std::move(*path), &value});
+    return true;
+  };
+  if (request.kind != Kind::Merge) {
+    return add(request.path, request.value) ? std::optional(std::move(changes)) : std::nullopt;
+  }
+  const std::vector<DbChild>& children = request.value.Children();
+  if (children.empty() ? request.value.Exists() : children.size() > kMaxMergedChildren) {
+    return std::nullopt;
+  }
+  for (const DbChild& child : children) {
+    if (!add(request.path + '/' + child.key, child.value)) return std::nullopt;
+  }
+  return changes;
+}
+
+class BatchRun {
+ public:
+  BatchRun(Tree& tree, std::chrono::sys_seconds now, Session& session)
+      : tree(tree), now(now), session(session), account(tree, session) {}
+
+  std::vector<Answer> Run(const Batch& batch) {
+    const bool writes = std::ranges::any_of(batch.requests, &Request::IsWrite);
+    const Receipt last = writes && SignedIn() ? account.LastReceipt() : Receipt();
+    const bool repeated = last.batchNumber > 0 && batch.number <= last.batchNumber;
+
+    std::vector<Answer> answers;
+    Receipt receipt{batch.number};
+    for (const Request& request : batch.requests) {
+      if (!repeated || !request.IsWrite()) {
+        answers.push_back(Carry(request));
+      } else if (batch.number == last.batchNumber && answers.size() < last.outcomes.size()) {
+        answers.push_back(Conclude(request, static_cast<Outcome>(last.outcomes[answers.size()])));
+      } else {
+        answers.push_back(Failure("a later batch has been saved"));
+      }
+      receipt.outcomes += static_cast<char>(answers.back().outcome);
+    }
+    if (writes && !repeated && SignedIn() && !account.IsSuperseded()) account.KeepReceipt(receipt);
+    return answers;
+  }
+
+ private:
+  bool SignedIn() const { return !session.userId.empty(); }
+
+  Answer Carry(const Request& request) {
+    if (request.IsWrite()) return Conclude(request, Write(request));
+    if (request.kind == Kind::SignIn) return SignIn(request);
+    if (request.kind != Kind::Get) return Read(request);
+    std::optional<std::string> body = AnswerWebRequest(tree, now, request.path);
+    return body ? Answer{Outcome::Ok, DbValue(std::move(*body))} : Failure("no such target");
+  }
+
+  Answer SignIn(const Request& request) {
+    if (!IsSignInKey(request.path)) return {Outcome::Refused};
+    const std::string userId = UserIdOf(request.path);
+    if (!SignedIn()) {
+      const std::int64_t resumed = AsInteger(request.value).value_or(0);
+      if (resumed > std::numeric_limits<std::int32_t>::max()) return {Outcome::Refused};
+      session = {userId, resumed};
+      session.start = account.CountStart();
+    }
+    if (userId != session.userId) return {Outcome::Refused};
+    return {Outcome::Ok,
+            DbValue::Branch({{"start", DbValue(session.start)}, {"user", DbValue(userId)}})};
+  }
+
+  Answer Read(const Request& request) {
+    const std::optional<Path> path = ParsePath(request.path);
+    if (!path) return Failure("not a valid path");
+    if (!MayRead(session, *path)) return {Outcome::Refused};
+    if (request.kind == Kind::Subscribe) return {};
+    if (!IsTable(*path)) return {Outcome::Ok, OrderedBy(tree.Get(*path), request.value.Text())};
+    return ++tables > kMaxTablesPerBatch ? Failure("too many tables at once")
+                                         : Answer{.awaitsTable = true};
+  }
+
+  Outcome Write(const Request& request) {
+    const std::optional<std::vector<Change>> changes = ChangesOf(request);
+    if (!changes) return Outcome::Failed;
+    for (const Change& change : *changes) {
+      if (!IsWritablePlace(session, change.path)) return Outcome::Refused;
+      if (request.kind == Kind::Swap && tree.Get(change.path) != request.expected) {
+        return Outcome::Conflict;
+      }
+      if (!MayWrite(tree, account, change.path, *change.value)) return Outcome::Refused;
+    }
+    for (const Change& change : *changes) Apply(change);
+    return Outcome::Ok;
+  }
+
+  void Apply(const Change& change) {
+    if (IsStartMark(change.path)) account.SupersedeEarlierStarts();
+    if (IsPlayerCounter(change.path)) {
+      // A creation that broke off before the index was written gets the same index again.
+      if (account.GrantedIndex().Exists()) return;
+      account.GrantIndex(*change.value);
+    }
+    tree.Set(change.path, *change.value);
+  }
+
+  /// The answer to a write that has ended so, now or when its batch first came.
+  Answer Conclude(const Request& request, Outcome outcome) {
+    if (outcome == Outcome::Failed) return Failure("the path or the value cannot be stored");
+    if (request.kind != Kind::Swap || outcome == Outcome::Refused) return {outcome};
+    // A changed client can send anything under the number of an earlier batch.
+    const std::optional<Path> path = ParsePath(request.path);
+    if (!path || !IsWritablePlace(session, *path)) return {Outcome::Refused};
+    if (outcome == Outcome::Conflict) return {outcome, tree.Get(*path)};
+    return {outcome, IsPlayerCounter(*path) ? account.GrantedIndex() : request.value};
+  }
+
+  Tree& tree;
+  std::chrono::sys_seconds now;
+  Session& session;
+  Account account;
+  int tables = 0;
+};
+
+}  // namespace
+
+void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths) {
+  const Account account(tree, job.session);
+  bool writes = false;
+  bool writesShared = false;
+  for (const Request& request : job.batch.requests) {
+    if (request.kind == Kind::Read) {
+      std::optional<Path> path = ParsePath(request.path);
+      if (path && MayRead(job.session, *path) && !IsTable(*path)) paths.push_back(std::move(*path));
+    } else if (request.IsWrite()) {
+      for (Change& change : ChangesOf(request).value_or(std::vector<Change>())) {
+        if (!IsWritablePlace(job.session, change.path)) continue;
+        writes = true;
+        writesShared |= !IsWithin(change.path, {"users"});
+        paths.push_back(std::move(change.path));
+      }
+    } else if (request.kind == Kind::SignIn && IsSignInKey(request.path)) {
+      paths.push_back(Account(tree, {UserIdOf(request.path)}).NotesPath());
+    }
+  }
+  if (writes) paths.push_back(account.NotesPath());
+  if (writesShared) std::ranges::move(account.IdentityPaths(), std::back_inserter(paths));
+}
+
+std::vector<Answer> RunBatch(Tree& tree, std::chrono::sys_seconds now, Session& session,
+                             const Batch& batch) {
+  return BatchRun(tree, now, session).Run(batch);
+}
+
+}  // namespace hasol

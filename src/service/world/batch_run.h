@@ -1,0 +1,19 @@
+// Carries out one batch on the tree of a transaction. Each request is allowed or refused by itself.
+// The writes of a batch that the game's receipt already covers are answered again but not repeated.
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "service/tree/tree.h"
+#include "service/world/service.h"
+
+namespace hasol {
+
+/// Adds the paths that the job will probably look at, so that they can be fetched in one trip.
+void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths);
+
+std::vector<Answer> RunBatch(Tree& tree, std::chrono::sys_seconds now, Session& session,
+                             const Batch& batch);
+
+}  // namespace hasol

@@ -1,0 +1,163 @@
+#include "service/world/rules.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "platform/chat_log.h"
+#include "platform/nickname.h"
+#include "service/world/house_rivals.h"
+
+namespace hasol {
+namespace {
+
+// Room to spare for what the game writes, and little for anything else.
+constexpr std::size_t kMaxRecordKeys = 128;
+constexpr std::size_t kMaxRecordValueBytes = 1024;
+constexpr std::size_t kMaxEntryValueBytes = 256;
+
+/// A player's entry in one of the shared tables.
+struct EntryForm {
+  /// The number of keys in the entry's path.
+  std::size_t depth;
+  std::string_view nameField;
+  std::string_view indexField;
+  std::array<std::string_view, 6> otherFields;
+};
+
+constexpr EntryForm kDuelSnapshot{
+    .depth = 2,
+    .nameField = "10_userName",
+    .otherFields = {"11_pvpScore", "12_level", "13_player_state", "14_battle_info", "15_equip_hero",
+                    "16_equip_magic"}};
+constexpr EntryForm kDirectoryEntry{3, "userName", "userIndex", {"pvpScore"}};
+constexpr EntryForm kRankingEntry{
+    3,
+    "userName",
+    "userIndex",
+    {"userState", "userLevel", "storyScore", "stageScore", "equipInfo", "pvpClass"}};
+constexpr EntryForm kPurchaseRecord{2, "Name", "", {"time", "itemName"}};
+
+bool IsWithinDuelClass(const Path& path) {
+  if (!IsWithin(path, {"PvpClass", "*"})) return false;
+  const std::int64_t duelClass = AsInteger(DbValue(path[1])).value_or(0);
+  return duelClass >= 1 && duelClass <= kDuelClasses && path[1] == std::to_string(duelClass);
+}
+
+const EntryForm* FormOfEntry(const std::string& userId, const Path& path) {
+  if (IsWithin(path, {"PvpUsers", "*"})) return &kDuelSnapshot;
+  if (IsWithin(path, {"PvpClass", "*", userId}) && IsWithinDuelClass(path)) return &kDirectoryEntry;
+  if (IsWithin(path, {"StageRank", "all_rank", userId})) return &kRankingEntry;
+  if (IsWithin(path, {"InappInfo", userId})) return &kPurchaseRecord;
+  return nullptr;
+}
+
+bool IsChatLog(const Path& path) { return IsAt(path, {"Chat", "Message"}); }
+
+bool IsSmallLeaf(const DbValue& value, std::size_t maxBytes) {
+  return value.Children().empty() && value.Text().size() <= maxBytes;
+}
+
+bool IsText(const DbValue& value) { return std::holds_alternative<std::string>(value.AsLeaf()); }
+
+bool MayWriteField(Account& account, const EntryForm& form, std::string_view field,
+                   const DbValue& value) {
+  if (!value.Exists()) return true;
+  if (!IsSmallLeaf(value, kMaxEntryValueBytes)) return false;
+  if (field == form.nameField) return value.Text() == account.Nickname().Text();
+  if (field == form.indexField) return value.Text() == account.Index().Text();
+  return std::ranges::count(form.otherFields, field) > 0;
+}
+
+bool MayWriteEntry(Account& account, const Path& path, const DbValue& value) {
+  const EntryForm& form = *FormOfEntry(account.UserId(), path);
+  if (!account.Nickname().Exists() || !account.Index().Exists()) return false;
+  if (&form == &kDuelSnapshot && path[1] != account.Index().Text()) return false;
+  if (path.size() > form.depth) {
+    return path.size() == form.depth + 1 && MayWriteField(account, form, path.back(), value);
+  }
+  const bool isLeaf = value.Exists() && value.Children().empty();
+  return !isLeaf && std::ranges::all_of(value.Children(), [&](const DbChild& field) {
+    return MayWriteField(account, form, field.key, field.value);
+  });
+}
+
+bool MayWriteRecord(Tree& tree, const Path& path, const DbValue& value) {
+  if (!IsSmallLeaf(value, kMaxRecordValueBytes)) return false;
+  const DbValue current = tree.Get(path);
+  if (path.back() == kBlockKey) {
+    return value.Text() == "0" && (!current.Exists() || current.Text() == "0");
+  }
+  const Path record(path.begin(), path.end() - 1);
+  return current.Exists() || tree.Get(record).Children().size() < kMaxRecordKeys;
+}
+
+bool MayTakeNickname(Tree& tree, Account& account, const DbValue& value) {
+  if (const DbValue own = account.Nickname(); own.Exists()) return value == own;
+  const std::string name = value.Text();
+  return IsText(value) && IsValidNickname(name) && !IsHouseRivalName(name) &&
+         !tree.IsNicknameTaken(name);
+}
+
+bool MayTakeIndex(Account& account, const DbValue& value) {
+  const DbValue own = account.Index();
+  return value.Exists() && value == (own.Exists() ? own : account.GrantedIndex());
+}
+
+bool MayRaiseCounter(Account& account, const DbValue& counter, const DbValue& value) {
+  const auto last = counter.Exists() ? AsInteger(counter) : 0;
+  return account.Nickname().Exists() && !account.Index().Exists() && last &&
+         *last < std::numeric_limits<std::int32_t>::max() && value == DbValue(*last + 1);
+}
+
+bool MayPost(Account& account, const DbValue& log, const DbValue& value) {
+  const DbValue nickname = account.Nickname();
+  return nickname.Exists() && IsChatAppend(log.Text(), value.Text(), nickname.Text());
+}
+
+}  // namespace
+
+bool MayRead(const Session& session, const Path& path) {
+  if (IsWithin(path, {"Version"})) return true;
+  if (session.userId.empty()) return false;
+  for (const std::string_view open : {"SysDate", "Event", "CouponCode", "UserStamp", "Chat"}) {
+    if (IsWithin(path, {open})) return true;
+  }
+  return IsAt(path, {"users"}) || IsWithin(path, {"users", session.userId}) ||
+         IsWithin(path, {"InappInfo", session.userId}) || IsWithin(path, {"PvpUsers", "*"}) ||
+         IsWithinDuelClass(path) || IsWithin(path, {"StageRank", "all_rank"});
+}
+
+bool IsTable(const Path& path) {
+  return IsAt(path, {"users"}) || IsAt(path, {"PvpClass", "*"}) ||
+         IsAt(path, {"StageRank", "all_rank"});
+}
+
+bool IsWritablePlace(const Session& session, const Path& path) {
+  const std::string& userId = session.userId;
+  if (userId.empty()) return false;
+  return IsAt(path, {"users", userId, "user_info", "*"}) ||
+         IsAt(path, {"users", userId, "username", "name"}) ||
+         IsAt(path, {"users", userId, "userIndex", "index"}) || IsPlayerCounter(path) ||
+         IsChatLog(path) || FormOfEntry(userId, path);
+}
+
+bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& value) {
+  if (account.IsSuperseded()) return false;
+  if (IsWithin(path, {"users", "*", "user_info"})) return MayWriteRecord(tree, path, value);
+  if (IsWithin(path, {"users", "*", "username"})) return MayTakeNickname(tree, account, value);
+  if (IsWithin(path, {"users", "*", "userIndex"})) return MayTakeIndex(account, value);
+
+  if (account.IsBlocked()) return false;
+  if (IsPlayerCounter(path)) return MayRaiseCounter(account, tree.Get(path), value);
+  if (IsChatLog(path)) return MayPost(account, tree.Get(path), value);
+  return MayWriteEntry(account, path, value);
+}
+
+bool IsPlayerCounter(const Path& path) { return IsAt(path, {"UserStamp", "UserStampVal"}); }
+
+bool IsStartMark(const Path& path) {
+  return IsAt(path, {"users", "*", "user_info", kStartMarkKey});
+}
+
+}  // namespace hasol

@@ -1,0 +1,84 @@
+#include "service/world/service.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "service/tree/tree.h"
+#include "service/world/batch_run.h"
+#include "service/world/upkeep.h"
+
+namespace hasol {
+namespace {
+
+enum class SortClass { Missing, Truth, Number, Text, Branch };
+using SortKey = std::tuple<SortClass, double, std::string_view>;
+
+SortKey SortKeyOf(const DbValue& value) {
+  const DbValue::Leaf& leaf = value.AsLeaf();
+  if (const auto* truth = std::get_if<bool>(&leaf)) return SortKey(SortClass::Truth, *truth, "");
+  if (const auto* whole = std::get_if<std::int64_t>(&leaf))
+    return SortKey(SortClass::Number, *whole, "");
+  if (const auto* real = std::get_if<double>(&leaf)) return SortKey(SortClass::Number, *real, "");
+  if (const auto* text = std::get_if<std::string>(&leaf)) return SortKey(SortClass::Text, 0, *text);
+  return {value.Exists() ? SortClass::Branch : SortClass::Missing, 0, {}};
+}
+
+}  // namespace
+
+bool Job::Writes() const {
+  return std::ranges::any_of(batch.requests, [](const Request& request) {
+    return request.IsWrite() || request.kind == Request::Kind::SignIn;
+  });
+}
+
+Service::Service(std::unique_ptr<Store> store, WallClock clock)
+    : store(std::move(store)), clock(std::move(clock)) {
+  FoundWorld(*this->store);
+}
+
+void Service::Execute(std::span<Job* const> jobs) {
+  KeepCalendar();
+  const bool writes = std::ranges::any_of(jobs, &Job::Writes);
+  Tree tree(*store, writes ? Tree::Mode::Write : Tree::Mode::Read);
+
+  std::vector<Path> needed;
+  for (const Job* job : jobs) ListNeededPaths(tree, *job, needed);
+  tree.Prefetch(needed);
+
+  // A sign-in counts only once it is committed.
+  std::vector<Session> sessions;
+  const auto now = clock();
+  for (Job* job : jobs) {
+    job->answers = RunBatch(tree, now, sessions.emplace_back(job->session), job->batch);
+  }
+  if (writes) tree.Commit();
+  for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i]->session = std::move(sessions[i]);
+}
+
+DbValue Service::ReadTable(const Path& path) {
+  return IsAt(path, {"users"}) ? ReadNicknames(*store) : ReadSubtree(*store, path);
+}
+
+DbValue Service::Revisions() { return ReadRevisions(*store); }
+
+void Service::KeepCalendar() {
+  const std::int64_t today = KoreanDay(clock());
+  if (countedDay == today) return;
+  CountDays(*store, today);
+  countedDay = today;
+}
+
+DbValue OrderedBy(DbValue value, const std::string& orderKey) {
+  if (orderKey.empty() || value.Children().empty()) return value;
+  std::vector<std::pair<SortKey, const DbChild*>> order;
+  for (const DbChild& child : value.Children()) {
+    order.emplace_back(SortKeyOf(child.value.Child(orderKey)), &child);
+  }
+  std::ranges::sort(order);
+  std::vector<DbChild> children;
+  children.reserve(order.size());
+  for (const auto& [key, child] : order) children.push_back(*child);
+  return DbValue::Branch(std::move(children));
+}
+
+}  // namespace hasol

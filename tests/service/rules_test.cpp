@@ -1,0 +1,236 @@
+// The access rules, tried as a changed client would try them.
+#include <gmock/gmock.h>
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "platform/chat_log.h"
+#include "platform/nickname.h"
+#include "service/operator.h"
+#include "service/support.h"
+
+namespace hasol::service_test {
+namespace {
+
+using Status = DbReply::Status;
+
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  while (times-- > 0) text += piece;
+  return text;
+}
+
+class Rules : public testing::Test {
+ protected:
+  Rules() {
+    me.Join("나");     // index 37
+    other.Join("너");  // index 38
+  }
+
+  Player Start(const std::string& profile) { return Player({folder.path, profile, "", true}); }
+
+  std::string WithIds(std::string path) {
+    boost::replace_all(path, "$me", me.id);
+    boost::replace_all(path, "$other", other.id);
+    return path;
+  }
+
+  TempFolder folder;
+  Player me = Start("me");
+  Player other = Start("other");
+  Operator admin{folder.path};
+};
+
+TEST_F(Rules, APlayerReadsHisOwnRecordAndTheSharedTables) {
+  for (const char* path : {"Version", "SysDate", "Event", "CouponCode", "Chat/Message", "users/$me",
+                           "PvpUsers/38", "PvpClass/12", "StageRank/all_rank"}) {
+    EXPECT_EQ(me.Read(WithIds(path)).status, Status::Ok) << path;
+  }
+  for (const char* path : {"", "users/$other", "users/$other/user_info/63_block", "users/*",
+                           "InappInfo", "InappInfo/$other", "WebCoupons", "_accounts/$me"}) {
+    EXPECT_EQ(me.Read(WithIds(path)).status, Status::Refused) << path;
+  }
+  EXPECT_EQ(me.Read("users").value.Child(other.id), Json(R"({"username": {"name": "너"}})"));
+
+  const auto peek = [&](const DbValue& value) { return ADD_FAILURE(), value; };
+  const auto transact = [&](auto done) { me.backend->Transact("users/" + other.id, peek, done); };
+  EXPECT_EQ(me.Await(transact).status, Status::Refused);
+}
+
+TEST_F(Rules, BeforeSignInOnlyTheVersionIsAnswered) {
+  Player stranger = Start("stranger");
+  EXPECT_EQ(stranger.Read("Version").value.Child("current_version"), Text("1.0.0"));
+  for (const char* path : {"users", "SysDate", "CouponCode", "Chat/Message", "PvpUsers/1"}) {
+    EXPECT_EQ(stranger.Read(path).status, Status::Refused) << path;
+  }
+  EXPECT_EQ(stranger.Write("users//user_info/14_gold", Text("1")).status, Status::Refused);
+  // A user id is public, and no key.
+  EXPECT_EQ(stranger.Await([&](auto done) { stranger.backend->SignIn(me.id, done); }).status,
+            Status::Refused);
+}
+
+TEST_F(Rules, APlayerWritesOnlyWhatIsHisUnderHisOwnNameAndIndex) {
+  struct Case {
+    const char* path;
+    std::string json;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"users/$me/user_info/14_gold", R"("5")", true},
+      {"users/$me/user_info/14_gold", R"({"a": 1})", false},
+      {"users/$me/user_info/14_gold", '"' + Repeated("9", 2000) + '"', false},
+      {"users/$me/user_info", "null", false},
+      {"users/$me/username/name", R"("새 이름")", false},
+      {"users/$me/userIndex/index", "38", false},
+      {"users/$other/user_info/14_gold", R"("5")", false},
+      {"PvpUsers/37/10_userName", R"("나")", true},
+      {"PvpUsers/37/10_userName", R"("너")", false},
+      {"PvpUsers/37/14_battle_info", R"("1,2")", true},
+      {"PvpUsers/37/other", "1", false},
+      {"PvpUsers/38/12_level", R"("1")", false},
+      {"PvpUsers/36", "null", false},
+      {"PvpClass/3/$me", R"({"userIndex": 37, "userName": "나", "pvpScore": 0})", true},
+      {"PvpClass/3/$me", R"({"userIndex": 38, "userName": "나", "pvpScore": 0})", false},
+      {"PvpClass/13/$me/pvpScore", "0", false},
+      {"PvpClass/3/$other", "null", false},
+      {"StageRank/all_rank/$me", R"({"userName": "나", "storyScore": 2})", true},
+      {"StageRank/all_rank/$me/userName", R"({"a": "너"})", false},
+      {"StageRank/all_rank/$other/storyScore", "1", false},
+      {"StageRank/all_rank", "null", false},
+      {"InappInfo/$me/Name", R"("나")", true},
+      {"InappInfo/$me/Name", R"("너")", false},
+      {"UserStamp/UserStampVal", "39", false},
+      {"Version/current_version", R"("2")", false},
+      {"SysDate/SysDateVal", "9", false},
+      {"Event/event_num", "1", false},
+      {"CouponCode/coupon_11", R"("mine")", false},
+      {"Chat/Message", "null", false},
+      {"_accounts/$me/playing", "0", false},
+  };
+  for (const auto& [pattern, json, allowed] : cases) {
+    const std::string path = WithIds(pattern);
+    const DbValue before = admin.Get(path);
+    EXPECT_EQ(me.Write(path, Json(json)).status, allowed ? Status::Ok : Status::Refused)
+        << pattern << ' ' << json;
+    if (allowed) {
+      EXPECT_TRUE(admin.Get(path).Exists()) << pattern;
+    } else {
+      EXPECT_EQ(admin.Get(path), before) << pattern;
+    }
+  }
+}
+
+TEST_F(Rules, AMergeIsAllowedWholeOrNotAtAll) {
+  const std::string mine = R"("/$me": {"userIndex": 37, "userName": "나", "pvpScore": 4})";
+  EXPECT_FALSE(me.Merge("PvpClass/1", Json(WithIds("{" + mine + R"(, "rival36": null})"))).Ok());
+  EXPECT_EQ(admin.Get("PvpClass/1").Children().size(), 3u);
+  EXPECT_TRUE(me.Merge("PvpClass/1", Json(WithIds("{" + mine + "}"))).Ok());
+  EXPECT_EQ(admin.Get("PvpClass/1").Children().size(), 4u);
+  const DbValue removal = Json(R"({"/userIndex": null, "/userName": null, "/pvpScore": null})");
+  EXPECT_TRUE(me.Merge("PvpClass/1/" + me.id, removal).Ok());
+  EXPECT_EQ(admin.Get("PvpClass/1").Children().size(), 3u);
+}
+
+TEST_F(Rules, ARecordCannotGrowWithoutEnd) {
+  for (int i = 0; i < 200; ++i) me.backend->Write(me.Record(std::to_string(i)), Text("1"));
+  EXPECT_EQ(me.Read(me.Record("")).value.Children().size(), 128u);
+  EXPECT_TRUE(me.Write(me.Record("64_random_val"), Text("2")).Ok());
+}
+
+TEST_F(Rules, ANicknameHasOneOwner) {
+  Player third = Start("third");
+  third.SignIn();
+  const std::string path = "users/" + third.id + "/username/name";
+  admin.SetJson("users/prepared", R"({"username": {"name": "a/b"}})");
+  for (const char* name : {"나", "a/b", "연습 상대 36호", "a,b"}) {
+    EXPECT_EQ(third.Write(path, Text(name)).status, Status::Refused) << name;
+  }
+  admin.Remove("users/prepared");
+  EXPECT_TRUE(third.Write(path, Text("a/b")).Ok());
+}
+
+TEST_F(Rules, TheCounterRisesByOneAndOnceForEachPlayer) {
+  Player third = Start("third");
+  third.SignIn();
+  const std::string user = "users/" + third.id;
+  EXPECT_EQ(third.RaiseCounter().status, Status::Refused);
+  third.Write(user + "/username/name", Text("셋"));
+  EXPECT_FALSE(third.Write("UserStamp/UserStampVal", Json("50")).Ok());
+  EXPECT_FALSE(third.Write(user + "/userIndex/index", Json("39")).Ok());
+  EXPECT_EQ(third.RaiseCounter().value, Json("39"));
+
+  Player restarted = Start("third");
+  restarted.SignIn();
+  EXPECT_EQ(restarted.RaiseCounter().value, Json("39"));
+  EXPECT_EQ(admin.Get("UserStamp/UserStampVal"), Json("39"));
+  EXPECT_FALSE(restarted.Write(user + "/userIndex/index", Json("38")).Ok());
+  EXPECT_TRUE(restarted.Write(user + "/userIndex/index", Json("39")).Ok());
+}
+
+TEST_F(Rules, TheChatTakesOnlyOnePostInThePlayersOwnName) {
+  const std::string log = MakeChatPost(3, "너", "안녕");
+  admin.Set("Chat/Message", Text(log));
+  const std::string mine = MakeChatPost(7, "나", "응");
+  for (const std::string& forged :
+       {mine, log, log + mine + mine, log + MakeChatPost(7, "너", "응"), log + mine + "<color=red>",
+        log + mine + Repeated("가", 100), log + "[<color=#FF0000>7위</color>]나 : 응"}) {
+    EXPECT_EQ(me.Write("Chat/Message", Text(forged)).status, Status::Refused) << forged;
+  }
+  EXPECT_TRUE(me.Write("Chat/Message", Text(log + mine)).Ok());
+}
+
+TEST_F(Rules, OnlyTheOperatorLiftsABlock) {
+  admin.SetJson(me.Record("63_block"), "1");
+  EXPECT_FALSE(me.Write(me.Record("63_block"), Text("0")).Ok());
+  EXPECT_FALSE(me.Write(me.Record("63_block"), DbValue()).Ok());
+  EXPECT_FALSE(me.Write("Chat/Message", Text(MakeChatPost(1, "나", "응"))).Ok());
+  EXPECT_FALSE(me.Write("PvpUsers/37/12_level", Text("2")).Ok());
+  EXPECT_TRUE(me.Write(me.Record("14_gold"), Text("2")).Ok());
+
+  EXPECT_EQ(admin.ButtonTempPauseUser(), 2);
+  EXPECT_EQ(admin.Get(me.Record("63_block")), Text("0"));
+  EXPECT_TRUE(me.Write("PvpUsers/37/12_level", Text("2")).Ok());
+}
+
+TEST_F(Rules, ALaterStartEndsTheEarlierGamesWrites) {
+  Player late = Start("me");
+  Player latest = Start("me");
+  late.SignIn();
+  latest.SignIn();
+  EXPECT_TRUE(me.Write(me.Record("14_gold"), Text("1")).Ok());
+  EXPECT_TRUE(latest.Write(me.Record("64_random_val"), Text("3")).Ok());
+
+  EXPECT_EQ(me.Write(me.Record("14_gold"), Text("2")).status, Status::Refused);
+  EXPECT_EQ(late.Write(me.Record("64_random_val"), Text("2")).status, Status::Refused);
+  EXPECT_EQ(me.Read(me.Record("64_random_val")).value, Text("3"));
+  EXPECT_TRUE(latest.Write(me.Record("14_gold"), Text("4")).Ok());
+}
+
+TEST(Nickname, CountsCharactersAndKeepsOutWhatBreaksRowsAndPosts) {
+  for (const std::string& name : {std::string(" "), Repeated("가", 12)}) {
+    EXPECT_TRUE(IsValidNickname(name)) << name;
+  }
+  EXPECT_FALSE(IsValidNickname(Repeated("a", 13)));
+  for (const char* name : {"", "a,", "[", "]", "<", ">", "a\n", "\x7F", "\xC2\x85", "\xEA\xB0"}) {
+    EXPECT_FALSE(IsValidNickname(name)) << name;
+  }
+}
+
+TEST(ChatLog, APostIsColouredByPlaceAndCannotForgeAnother) {
+  EXPECT_EQ(MakeChatPost(7, "나", "[a]<b>\n"), "[<color=#FFBE1C>7위</color>]나 : ［a]＜b＞ ");
+  EXPECT_EQ(MakeChatPost(1, "나", Repeated("가", 101)), MakeChatPost(1, "나", Repeated("가", 100)));
+  const std::pair<int, const char*> colors[] = {{10, "FFBE1C"},  {11, "FF1CED"},  {50, "FF1CED"},
+                                                {100, "FF1C4C"}, {199, "1C95FF"}, {200, "C1C1C1"}};
+  for (const auto& [place, color] : colors) {
+    EXPECT_THAT(MakeChatPost(place, "나", "a"), testing::HasSubstr(color)) << place;
+  }
+}
+
+TEST(ChatLog, ALongLogLosesItsTwoOldestPosts) {
+  const std::string rest = "[😀" + Repeated("가", 1492);  // 1,495 UTF-16 units
+  EXPECT_EQ(AppendChatPost("[a[b" + rest, "[new"), "[a[b" + rest + "[new");
+  EXPECT_EQ(AppendChatPost("[a[bb" + rest, "[new"), rest + "[new");
+  EXPECT_EQ(AppendChatPost("[aaaa" + rest, "[new"), "[new");
+}
+
+}  // namespace
+}  // namespace hasol::service_test
