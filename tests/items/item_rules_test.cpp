@@ -152,7 +152,7 @@ TEST(EquipmentTerms, EveryItemFromTheFourthGradeTellsItsWearingEffect) {
 TEST(Treasures, EveryFifthLevelCountsTwice) {
   const std::map<int, int> stepsByLevel{{0, 0},   {1, 1},   {4, 4},   {5, 6},   {9, 10}, {10, 12},
                                         {24, 28}, {25, 30}, {29, 34}, {30, 35}, {31, 35}};
-  for (const auto [level, steps] : stepsByLevel) {
+  for (const auto& [level, steps] : stepsByLevel) {
     EXPECT_EQ(TreasureValue(11, level), 10 * steps);
     EXPECT_EQ(FormatNumber(TreasureValue(8, level), 1), FormatNumber(steps / 10.0, 1));
     EXPECT_EQ(FormatNumber(TreasureValue(5, level), 2), FormatNumber(steps / 100.0, 2));
@@ -178,7 +178,7 @@ TEST(Treasures, DrawsMatchTheirChancesAndPassOverFullOnes) {
 TEST(Drops, TheStageSetsTheBaseChanceAndAnEventDoublesIt) {
   const std::map<int, float> cases{{1, 0.002f},   {10, 0.002f}, {11, 0.003f}, {50, 0.0055f},
                                    {90, 0.0095f}, {100, 0.01f}, {101, 0}};
-  for (const auto [stage, chance] : cases) {
+  for (const auto& [stage, chance] : cases) {
     EXPECT_EQ(BaseDropChance(stage, false), chance);
     EXPECT_EQ(BaseDropChance(stage, true), 2 * chance);
   }
