@@ -1,7 +1,7 @@
 #include "host/speakers.h"
 
 #include <SDL_mixer.h>
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <map>
@@ -9,6 +9,7 @@
 
 #include "host/sdl.h"
 #include "platform/assets.h"
+#include "platform/log.h"
 
 namespace hasol {
 namespace {
@@ -74,7 +75,7 @@ class SoundCard final : public Speaker {
 
  private:
   static void ReportUnplayable(const SoundClip& clip) {
-    spdlog::error("cannot play {}: {}", clip.file.string(), SDL_GetError());
+    LogError(fmt::format("cannot play {}: {}", clip.file.string(), SDL_GetError()));
   }
 
   Mix_Chunk* Effect(const SoundClip& clip) {
@@ -101,7 +102,7 @@ std::unique_ptr<Speaker> OpenSpeaker() {
   try {
     return std::make_unique<SoundCard>();
   } catch (const std::runtime_error& error) {
-    spdlog::info("playing silently ({})", error.what());
+    LogError(fmt::format("playing silently ({})", error.what()));
     return std::make_unique<SilentSpeaker>();
   }
 }
