@@ -2,10 +2,11 @@
 """Turns the sources under assets/ into what the game loads (docs/assets.md)."""
 
 import argparse
-import importlib.util
 import sys
 from pathlib import Path
 
+import effects
+import figures
 import sounds
 import sprites
 from common import BuildError, Cache, Output, add, read_tables
@@ -36,8 +37,8 @@ def flatten(table: dict, prefix: str = "") -> dict:
 
 def build(sources: Path, output: Output):
     made = {"sprites": sprites.read(sources / "sprites"), "clips": {}, "puppets": {}}
-    for generator in filter(importlib.util.find_spec, ("figures", "effects")):
-        for kind, entries in importlib.import_module(generator).generate(sources).items():
+    for generator in (figures, effects):
+        for kind, entries in generator.generate(sources).items():
             add(made[kind], entries)
     check_puppets(made["puppets"], made["clips"], made["sprites"])
 
