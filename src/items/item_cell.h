@@ -1,0 +1,39 @@
+// An item's face or picture in the frame of its grade, as every screen shows it. `AddItemCell`
+// (scenes/item_widgets.h) builds one; the parts that were not asked for are passed over.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "items/item.h"
+
+namespace hasol {
+
+class Image;
+class Label;
+class Node;
+
+/// Lights the first `count` of the stars.
+void LightStars(const std::vector<Node*>& stars, int count);
+
+struct ItemCell {
+  void Show(Item item) const;
+  void ShowTreasure(int treasure) const;
+  /// What is not owned is a black shape.
+  void SetOwned(bool owned) const;
+  /// 0 hides the row.
+  void SetStars(int count) const;
+
+  Node* node = nullptr;
+  Image* frame = nullptr;
+  Image* face = nullptr;
+  Image* kindIcon = nullptr;
+  Label* name = nullptr;
+  Node* gradePanel = nullptr;
+  std::vector<Node*> stars;
+
+ private:
+  void Dress(Grade grade, std::string_view sprite, std::string_view itemName) const;
+};
+
+}  // namespace hasol
