@@ -1,5 +1,8 @@
 #include "apps/program.h"
 
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -7,6 +10,8 @@ namespace hasol {
 
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
   constexpr int kUsageError = 2;
+  // Standard output is for answers alone.
+  spdlog::set_default_logger(spdlog::stderr_logger_mt(program.get_name()));
   try {
     program.parse(argc, argv);
     body();

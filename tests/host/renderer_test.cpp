@@ -126,14 +126,14 @@ TEST_F(RendererTest, ClipsTurnedQuadsAndLeavesBarsBesideThePicture) {
 
 TEST_F(RendererTest, AGlyphStandsOnItsPenWithItsHaloEvenlyAroundIt) {
   const auto ink = [&](char32_t character, bool halo) {
-    const Glyph glyph{character, Typeface::Bold, {200, 400}, 72, halo};
+    const Glyph glyph{character, Typeface::Bold, {200, 400}, 54, halo};
     return Ink(DrawAfresh([&](Painter& painter) { painter.Draw(glyph); }), 360);
   };
   const Rect letter = ink(U'H', false);
   EXPECT_NEAR(letter.Bottom(), 200, 1);
-  EXPECT_NEAR(letter.Centre().x, 100 + 36 * typefaces.Advance(Typeface::Bold, U'H') / 2, 1);
+  EXPECT_NEAR(letter.Centre().x, 100 + 27 * typefaces.Advance(Typeface::Bold, U'H') / 2, 1);
   for (const char32_t character : {U'H', U'j', U'솔'}) {
-    EXPECT_EQ(ink(character, true), ink(character, false).Inset(-4));
+    EXPECT_EQ(ink(character, true), ink(character, false).Inset(-3));
   }
   EXPECT_TRUE(ink(U' ', true).Empty());
 }
