@@ -9,7 +9,7 @@ from common import BuildError
 from wardrobe import Wardrobe, blend, resolve
 
 ROW_COLOURS = ("cloth", "metal", "accent", "trim", "gem")
-LIGHT_DENSITY = 160  # Texels per unit. Lights are large, soft and soon gone.
+SOFT_DENSITY = 160  # Texels per unit of the parts that are large, blurred and soon gone.
 AURA_PALLOR = 0.45  # How far an aura taken from the accent is mixed with white.
 
 
@@ -64,14 +64,6 @@ class Figure:
         x, y = part["at"]
         return x * self.widening(self.parts.get(part.get("parent"), {})), y
 
-    def drawn(self, part: dict) -> tuple:
-        """The part's markup and the box around it, both from its joint."""
-        x, y = part.get("origin", (0, 0))
-        wide = self.widening(part)
-        left, top, right, bottom = part["box"]
-        return (f'<g transform="translate({x} {y}) scale({wide} 1)">{part["markup"]}</g>',
-                [x + left * wide, y + top, x + right * wide, y + bottom])
-
 
 class Workshop:
     """Collects the sprites, clips and puppets of the figures that are added to it."""
@@ -112,14 +104,15 @@ class Workshop:
         if not part["markup"]:
             return made
 
-        markup, box = figure.drawn(part)
-        left, top, right, bottom = box
-        density = (LIGHT_DENSITY if part.get("light") else figure.row["density"]) / self.rig["frame"]
+        left, top, right, bottom = part["box"]
+        density = (SOFT_DENSITY if part.get("soft") else figure.row["density"]) / self.rig["frame"]
         pixels = [math.ceil(side * density) for side in (right - left, bottom - top)]
-        drawing = self.wardrobe.drawing(markup, box, pixels)
+        drawing = self.wardrobe.drawing(part["markup"], part["box"], pixels)
+        x, y = part.get("origin", (0, 0))
+        wide = figure.widening(part)
         made |= {"sprite": self.sprite_names.setdefault(drawing, f"figure/{figure_name}/{name}"),
-                 "centre": in_units((left + right) / 2, -(top + bottom) / 2),
-                 "size": in_units(right - left, bottom - top)}
+                 "centre": in_units(x + wide * (left + right) / 2, -y - (top + bottom) / 2),
+                 "size": in_units(wide * (right - left), bottom - top)}
         if colour := figure.aura[1:].upper() if part.get("light") else part.get("color"):
             made["color"] = colour
         return made
@@ -145,8 +138,12 @@ class Workshop:
                     f"translate({x + pose['x']:g} {y - pose['y']:g}) rotate({-pose['r']})")
 
         face = self.rig["face"]
-        markup = "".join(f'<g transform="{placing(name)} scale(1)">{figure.drawn(part)[0]}</g>'
-                         for name, part in figure.parts.items() if name in face["parts"])
+        markup = ""
+        for name, part in figure.parts.items():
+            if name in face["parts"]:
+                x, y = part.get("origin", (0, 0))
+                markup += (f'<g transform="{placing(name)} translate({x} {y}) '
+                           f'scale({figure.widening(part)} 1)">{part["markup"]}</g>')
         return self.wardrobe.drawing(markup, face["box"], [face["pixels"]] * 2)
 
 
