@@ -1,10 +1,11 @@
 // Where the player stands in the campaign, and how a boss kill in advance mode moves him on.
 #pragma once
 
+#include "record/player_record.h"
+
 namespace hasol {
 
 inline constexpr int kLastStory = 11;
-inline constexpr int kStagesPerStory = 100;
 /// The last battle of a stage is the boss battle.
 inline constexpr int kBattlesPerStage = 10;
 

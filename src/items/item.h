@@ -9,6 +9,7 @@
 
 #include "items/item_kind.h"
 #include "platform/color.h"
+#include "record/player_record.h"
 
 namespace hasol {
 
@@ -19,7 +20,6 @@ inline constexpr std::array kEquipmentKinds{ItemKind::Weapon, ItemKind::Armor, I
 inline constexpr int kMaxStars = 6;
 inline constexpr int kMaxEquipmentLevel = 99;
 inline constexpr int kPlacementSlots = 3;
-inline constexpr int kEmptySlot = -1;
 
 constexpr std::size_t KindCode(ItemKind kind) { return static_cast<std::size_t>(kind); }
 constexpr bool IsEquipment(ItemKind kind) { return kind >= ItemKind::Weapon; }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "record/player_record.h"
+
 namespace hasol {
 
 class Random;
@@ -25,7 +27,6 @@ enum class Treasure {
   AllAttack,
 };
 
-inline constexpr int kTreasureCount = 12;
 inline constexpr int kMaxTreasureLevel = 30;
 inline constexpr int kTreasureDrawPrice = 300;
 

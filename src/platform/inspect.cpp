@@ -20,16 +20,6 @@ Rect CutToView(Rect rect, const Node& node) {
   return rect.Overlap(kScreen);
 }
 
-/// The child indices from the root down; the greater of two is drawn later.
-std::vector<std::ptrdiff_t> DrawingOrder(const Node& node) {
-  if (!node.Parent()) return {};
-  std::vector<std::ptrdiff_t> order = DrawingOrder(*node.Parent());
-  const auto& siblings = node.Parent()->Children();
-  order.push_back(std::ranges::find(siblings, &node, &std::unique_ptr<Node>::get) -
-                  siblings.begin());
-  return order;
-}
-
 bool InView(const Node& node, Rect rect) { return !rect.Empty() && !CoverOf(node, rect.Centre()); }
 
 std::string Caption(Node& button) {
@@ -48,7 +38,7 @@ Rect VisibleRect(const Node& node) { return CutToView(node.ScreenRect(), node); 
 
 Node* CoverOf(const Node& node, Vec2 screen) {
   Node* blocker = node.engine.input.BlockerAt(screen);
-  return blocker && DrawingOrder(*blocker) > DrawingOrder(node) ? blocker : nullptr;
+  return blocker && blocker->ComesAfter(node) ? blocker : nullptr;
 }
 
 ScreenContents InspectScreen(Engine& engine) {

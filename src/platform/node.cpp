@@ -5,6 +5,19 @@
 #include "platform/engine.h"
 
 namespace hasol {
+namespace {
+
+/// The child indices from the root down.
+std::vector<std::ptrdiff_t> TreeOrder(const Node& node) {
+  if (!node.Parent()) return {};
+  std::vector<std::ptrdiff_t> order = TreeOrder(*node.Parent());
+  const auto& siblings = node.Parent()->Children();
+  order.push_back(std::ranges::find(siblings, &node, &std::unique_ptr<Node>::get) -
+                  siblings.begin());
+  return order;
+}
+
+}  // namespace
 
 Component::Component(Node& node) : node(node), engine(node.engine) {}
 
@@ -58,6 +71,8 @@ Node* Node::Find(std::string_view descendantName) const {
 bool Node::IsWithin(const Node& ancestor) const {
   return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
+
+bool Node::ComesAfter(const Node& other) const { return TreeOrder(*this) > TreeOrder(other); }
 
 std::string Node::Path() const { return parent ? parent->Path() + '/' + name : name; }
 

@@ -58,6 +58,8 @@ class Node final : public Object {
   Node* Find(std::string_view descendantName) const;
   /// True for the node itself too.
   bool IsWithin(const Node& ancestor) const;
+  /// In tree order, which on the canvas means that it is drawn over the other.
+  bool ComesAfter(const Node& other) const;
   /// The names from the root down, joined by "/".
   std::string Path() const;
   void Destroy();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "service/clock.h"
+#include "platform/clock.h"
 #include "service/error.h"
 
 namespace hasol {

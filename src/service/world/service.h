@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "service/clock.h"
+#include "platform/clock.h"
 #include "service/tree/path.h"
 #include "service/tree/store.h"
 #include "service/world/request.h"

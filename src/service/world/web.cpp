@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "service/clock.h"
+#include "platform/clock.h"
 
 namespace hasol {
 namespace {

@@ -1,4 +1,4 @@
-// The service's idea of time. The game's days and the texts of "/time" are those of Korea.
+// Dates and times. The game's days and the texts of "/time" are those of Korea.
 #pragma once
 
 #include <chrono>

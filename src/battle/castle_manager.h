@@ -1,0 +1,15 @@
+// PENDING (modes)
+#pragma once
+
+#include "record/managers.h"
+#include "record/player_record.h"
+
+namespace hasol {
+
+class CastleManager : public Manager {
+ public:
+  using Manager::Manager;
+
+};
+
+}  // namespace hasol

@@ -1,0 +1,16 @@
+// PENDING (stats)
+#pragma once
+
+#include "record/managers.h"
+#include "record/player_record.h"
+
+namespace hasol {
+
+class CollectionManager : public Manager {
+ public:
+  using Manager::Manager;
+
+  void SetCollection() {}  // PENDING
+};
+
+}  // namespace hasol

@@ -1,0 +1,154 @@
+#include "record/login_manager.h"
+
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/input_field.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/nickname.h"
+#include "platform/numbers.h"
+#include "record/db_manager.h"
+#include "record/sound_manager.h"
+#include "record/ui_manager.h"
+
+namespace hasol {
+namespace {
+
+constexpr float kIntroSeconds = 20;
+
+}  // namespace
+
+void LoginManager::Start() {
+  engine.system.KeepScreenAwake();
+  view.loadingPanel->Show();
+  SetLoadingPlayer();
+  CheckGameVersion();
+}
+
+void LoginManager::ShowStatus(std::string text) { view.debugTxt->SetText(std::move(text)); }
+
+void LoginManager::SetLoadingPlayer() {
+  const bool isHero = engine.random.Int(1, 2) == 1;
+  const int index = engine.random.Int(0, (isHero ? kHeroCount : kMagicCount) - 1);
+  tempPlayer = &engine.templates.Instantiate((isHero ? "Hero_" : "Magic_") + std::to_string(index),
+                                             *view.loadingPanel);
+  tempPlayer->SetPosition({0, 45});
+  tempPlayer->SetScale(200);
+  tempPlayer->Get<Animator>()->Set(Motion::Move, 2);
+}
+
+void LoginManager::CheckGameVersion() {
+  engine.backend.Read("Version", [this](const DbReply& reply) {
+    if (!reply.Ok()) return;
+    if (reply.value.Child("current_version").Text() != Engine::ApplicationVersion()) {
+      tempPlayer->Hide();
+      view.versionPanel->Show();
+      return;
+    }
+    ShowStatus("버전을 확인 중 입니다.");
+    StartGoogleLogin();
+  });
+}
+
+void LoginManager::StartGoogleLogin() {
+  engine.backend.Authenticate([this](const std::optional<std::string>& authCode) {
+    if (!authCode) return ShowStatus("구글 로그인에 실패하였습니다.");
+    Login(*authCode);
+  });
+}
+
+void LoginManager::Login(const std::string& authCode) {
+  engine.backend.SignIn(authCode, [this](const DbReply& reply) {
+    if (!reply.Ok()) return;
+    ShowStatus("구글 로그인에 성공하였습니다.");
+    userID = reply.value.Text();
+    CheckNewUser();
+  });
+}
+
+void LoginManager::CheckNewUser() {
+  engine.backend.Read(UserPath("username"), [this](const DbReply& reply) {
+    if (reply.status == DbReply::Status::Cancelled) return ShowStatus("데이터 베이스 연동 실패");
+    if (!reply.Ok()) return ShowStatus("데이터 베이스 오류");
+    ShowStatus("하솔 형님 호출 완료");
+    if (!reply.value.Children().empty()) return CheckUserIndex();
+    view.loadingPanel->Hide();
+    ShowIntro();
+  });
+}
+
+void LoginManager::CheckUserIndex() {
+  engine.backend.Read(UserPath("userIndex"), [this](const DbReply& reply) {
+    if (!reply.Ok()) return ShowStatus("데이터 베이스 오류");
+    // A nickname without an index is an account whose creation broke off.
+    if (!reply.value.Exists()) return CheckUserStamp();
+    game.dbMgr->SetDatabase(userID, false);
+  });
+}
+
+void LoginManager::ShowIntro() {
+  view.intro->Show();
+  engine.tweens.Type(*view.introTxt, engine.assets.GetProse("intro"), kIntroSeconds,
+                     [this] { CloseIntro(); });
+}
+
+void LoginManager::CloseIntro() {
+  view.intro->Destroy();
+  tempPlayer->Hide();
+  view.loadingPanel->Show();
+  view.createUserPanel->Show();
+  view.userNameInput->Focus();
+}
+
+void LoginManager::ButtonCreateUser() {
+  if (!view.createButton->IsInteractable()) return;  // Enter was pressed twice.
+  game.soundMgr->ClickSoundOn();
+  const std::string name = view.userNameInput->Text();
+  if (name.empty()) return game.uiMgr->ShowNotice(Notice::NicknameEmpty);
+  if (!IsValidNickname(name)) return game.uiMgr->ShowNotice(Notice::NicknameInvalid);
+
+  view.createButton->SetInteractable(false);
+  ShowStatus("닉네임을 생성 중 입니다. 잠시만 기다려주세요!");
+  engine.backend.Read("users", [this, name](const DbReply& reply) {
+    if (reply.status == DbReply::Status::Cancelled) return;
+    if (!reply.Ok()) return ShowStatus("task faulted");
+    const bool taken = std::ranges::any_of(reply.value.Children(), [&](const DbChild& user) {
+      return user.value.Child("username/name").Text() == name;
+    });
+    taken ? RefuseTakenNickname() : ClaimNickname(name);
+  });
+}
+
+void LoginManager::ClaimNickname(const std::string& name) {
+  // Of two players who pass the test with one name at the same moment, the service refuses one.
+  engine.backend.Write(UserPath("username/name"), DbValue(name), [this](const DbReply& reply) {
+    if (reply.status == DbReply::Status::Refused) return RefuseTakenNickname();
+    if (!reply.Ok()) return ShowStatus("task faulted");
+    CheckUserStamp();
+  });
+}
+
+void LoginManager::RefuseTakenNickname() {
+  ShowStatus("아이디 중복입니다. 재입력하세요.");
+  game.uiMgr->ShowNotice(Notice::NicknameTaken);
+  view.createButton->SetInteractable(true);
+}
+
+void LoginManager::CheckUserStamp() {
+  const auto next = [](const DbValue& last) {
+    return DbValue(SaturatingAdd(Parse<std::int64_t>(last.Text()).value_or(0), 1));
+  };
+  engine.backend.Transact("UserStamp/UserStampVal", next, [this](const DbReply& reply) {
+    if (!reply.Ok()) {
+      return LogError(reply.status == DbReply::Status::Cancelled ? "task IsCanceled"
+                                                                 : "task is Faulted");
+    }
+    engine.backend.Write(UserPath("userIndex/index"), reply.value);
+    ShowStatus("닉네임 생성 완료");
+    view.createUserPanel->Hide();
+    game.dbMgr->SetDatabase(userID, true);
+  });
+}
+
+}  // namespace hasol

@@ -1,0 +1,54 @@
+// Leads from the loading panel to a known account: the version gate, the sign-in, and for a new
+// player the intro, a nickname and a player index. Each step is begun by the reply to the last; a
+// step that fails ends the chain and leaves its status on the panel.
+#pragma once
+
+#include <string>
+
+#include "record/managers.h"
+
+namespace hasol {
+
+class Button;
+class InputField;
+class Label;
+
+class LoginManager : public Manager {
+ public:
+  using Manager::Manager;
+
+  void Start() override;
+  void ButtonCreateUser();
+  /// On the loading panel, for as long as that exists.
+  void ShowStatus(std::string text);
+
+  void CheckSysDate() {}  // PENDING (online)
+
+  std::string userID;
+
+  /// All of these go with the loading panel when the game starts, the intro when it has been typed.
+  struct View {
+    Node *loadingPanel, *versionPanel, *createUserPanel, *intro;
+    Label *debugTxt, *introTxt;
+    InputField* userNameInput;
+    Button* createButton;
+  } view{};
+
+ private:
+  void SetLoadingPlayer();
+  void CheckGameVersion();
+  void StartGoogleLogin();
+  void Login(const std::string& authCode);
+  void CheckNewUser();
+  void CheckUserIndex();
+  void ShowIntro();
+  void CloseIntro();
+  void ClaimNickname(const std::string& name);
+  void RefuseTakenNickname();
+  void CheckUserStamp();
+  std::string UserPath(const char* below) const { return "users/" + userID + '/' + below; }
+
+  Node* tempPlayer = nullptr;
+};
+
+}  // namespace hasol

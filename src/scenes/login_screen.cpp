@@ -1,0 +1,61 @@
+// What covers the main screen until the game starts: the loading panel, the version gate, the intro
+// and the nickname.
+
+#include "platform/nickname.h"
+#include "record/game_manager.h"
+#include "record/login_manager.h"
+#include "scenes/main_scene.h"
+
+namespace hasol {
+namespace {
+
+Node& AddBackdrop(Node& layer, std::string name, float brightness) {
+  Node& backdrop = AddGround(layer, std::move(name), kScreen, "title/background",
+                             {brightness, brightness, brightness});
+  backdrop.blocksPointer = true;
+  return backdrop;
+}
+
+void AddVersionPanel(LoginManager& login) {
+  const Dialog dialog = AddDialog(*login.view.loadingPanel, "versionPanel", {600, 280}, "업데이트 안내");
+  AddText(*dialog.body, "text", {40, Dialog::kTop, 520, 160},
+          "이 버전으로는 접속할 수 없습니다.\n최신 버전으로 업데이트해 주세요.", Regular(24));
+  login.view.versionPanel = dialog.root;
+}
+
+void AddNicknamePanel(LoginManager& login) {
+  const Dialog dialog = AddDialog(*login.view.loadingPanel, "createUserPanel", {600, 380}, "닉네임 만들기");
+  dialog.root->Get<Image>()->color.a = 0;  // The status under it stays readable.
+  AddText(*dialog.body, "text", {40, Dialog::kTop + 8, 520, 56}, "천하에 떨칠 이름을 알려 주십시오.",
+          Regular(24));
+  const Action create = [&login] { login.ButtonCreateUser(); };
+  login.view.userNameInput = &AddInput(*dialog.body, "userNameInput", {70, 164, 460, 68},
+                                       "닉네임 (12자까지)", kMaxNicknameLength);
+  login.view.userNameInput->onSubmit = create;
+  login.view.createButton =
+      &AddButton(*dialog.body, "createButton", {180, 264, 240, 72}, "출진", ButtonLook::Gold, create);
+  login.view.createUserPanel = dialog.root;
+}
+
+}  // namespace
+
+void BuildLogin(MainScene& scene) {
+  LoginManager& login = *scene.game.loginMgr;
+  Node& loading = AddBackdrop(*scene.layers.loading, "loadingPanel", 0.35f);
+  login.view.loadingPanel = &loading;
+  scene.game.gameMgr->view.loadPanel = loading;
+  AddPicture(loading, "logo", {160, 170, 400, 200}, "title/logo");
+  login.view.debugTxt =
+      &AddText(loading, "debugTxt", {30, 860, 660, 90}, "", Plain(Outlined(24, kPaleGold)));
+  AddVersionPanel(login);
+  AddNicknamePanel(login);
+
+  Node& intro = AddBackdrop(*scene.layers.loading, "intro", 0.2f);
+  intro.Hide();
+  TextStyle style = Paragraph(30, kWhite, Align::Centre);
+  style.verticalAlign = VerticalAlign::Middle;
+  login.view.intro = &intro;
+  login.view.introTxt = &AddText(intro, "introTxt", {30, 60, 660, 1160}, "", style);
+}
+
+}  // namespace hasol

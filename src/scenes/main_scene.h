@@ -1,0 +1,87 @@
+// The main scene while it is being built: the managers, and the frame in which every screen has its
+// place. Each `Build…` function makes one screen, fills its manager's view and binds its buttons.
+// A `MainScene` is gone once the scene stands, so a button's action captures managers, never it.
+#pragma once
+
+#include <array>
+
+#include "record/managers.h"
+#include "record/ui_manager.h"
+#include "scenes/kit.h"
+
+namespace hasol {
+
+struct Scene;
+
+// The screen from top to bottom.
+inline constexpr Rect kHeaderBox{0, 0, 720, 100};
+inline constexpr Rect kFieldBox{0, 100, 720, 427};
+inline constexpr Rect kTickerBox{0, 527, 720, 37};
+inline constexpr Rect kGuideBox{8, 572, 424, 80};
+inline constexpr Rect kPageBox{0, 658, 720, 514};
+inline constexpr Rect kTabBarBox{0, 1172, 720, 108};
+/// A panel that leaves the battlefield and the tabs in view.
+inline constexpr Rect kSheetBox{0, 564, 720, 608};
+
+struct MainScene {
+  /// A dialog with a close button, which the back key closes too.
+  Dialog AddClosableDialog(std::string name, Vec2 size, std::string title, const Action& close) const;
+
+  Engine& engine;
+  const Managers& game;
+  Node& world;
+
+  /// From back to front. Each is as large as the screen, so its children's boxes are screen pixels.
+  struct Layers {
+    Node* field;      ///< Over the battlefield and under the side buttons.
+    Node* frame;      ///< Header, side buttons, ticker, guide, pages and tab bar.
+    Node* sheets;     ///< Panels in `kSheetBox`.
+    Node* results;    ///< Panels that open by themselves over the battlefield.
+    Node* dialogs;    ///< What the player opens.
+    Node* popups;     ///< What opens over a dialog: rewards, confirmations.
+    Node* overlays;   ///< The content switch's fade, adverts.
+    Node* loading;    ///< The sign-in.
+    Node* system;     ///< Exit, no network, stop notice, toasts.
+  } layers{};
+
+  std::array<Node*, kMainTabCount> pages{};           ///< In `kPageBox`.
+  std::array<Node*, kStatusPageCount> statusPages{};  ///< Inside page 0, under its sub-tabs.
+  std::array<MenuButton, kMainTabCount> tabs{};
+  /// The frame makes these; each screen binds its own.
+  struct Menu {
+    MenuButton draw, castle, duel;
+    MenuButton mission, rank, attendance, setting, stats;
+  } menu{};
+
+  Image* portrait = nullptr;  ///< The protagonist's face in the header.
+  /// Over the labels of these values, for the texts that float up from them.
+  Node *goldPanel = nullptr, *specialPanel = nullptr, *expPanel = nullptr;
+  /// The settings' dialog, whose row at `kCouponRowBox` is the way to the coupons.
+  Node* settingBody = nullptr;
+};
+
+inline constexpr Rect kCouponRowBox{40, 520, 540, 68};
+
+void BuildMainScene(const Scene& loaded);
+
+// The shell.
+void BuildFrame(MainScene& scene);
+void BuildHeader(MainScene& scene);
+void BuildSettings(MainScene& scene);
+void BuildLogin(MainScene& scene);
+void BuildSystemPanels(MainScene& scene);
+
+// The battle.
+void DefineFigures(MainScene& scene);
+
+// The protagonist's page.
+
+// The collection.
+
+// Quests, stories, missions, the guide and buffs.
+
+// Gates and duels.
+
+// Ranking, chat, shop and rewards.
+
+}  // namespace hasol
