@@ -10,22 +10,22 @@ class BattleManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetPlayerStageInfo() {}  // PENDING
-  void SetHeroStageInfo(int /*hIndex*/, int /*pos*/) {}  // PENDING
-  void SetMagicStageInfo(int /*mIndex*/, int /*pos*/) {}  // PENDING
-  void ShowEquipHero(int /*hIndex*/, int /*pos*/) {}  // PENDING
+  void SetPlayerStageInfo() {}                             // PENDING
+  void SetHeroStageInfo(int /*hIndex*/, int /*pos*/) {}    // PENDING
+  void SetMagicStageInfo(int /*mIndex*/, int /*pos*/) {}   // PENDING
+  void ShowEquipHero(int /*hIndex*/, int /*pos*/) {}       // PENDING
   void ShowEquipMagicHero(int /*hIndex*/, int /*pos*/) {}  // PENDING
-  void UnequipHero(int /*pos*/) {}  // PENDING
-  void UnequipMagic(int /*pos*/) {}  // PENDING
-  void ChangePlayer() {}  // PENDING
-  void EventStart() {}  // PENDING
-  void EventEnd() {}  // PENDING
-  void GetAdsResult() {}  // PENDING
-  Gold GetRewardCoin() { return 0; }  // PENDING
-  Gold GetTimeRewardCoin() const { return 0; }  // PENDING
-  void SetPlayerStatInfo() {}  // PENDING
-  void ShowAllStatData() {}  // PENDING
-  void CloseAllStatData() {}  // PENDING
+  void UnequipHero(int /*pos*/) {}                         // PENDING
+  void UnequipMagic(int /*pos*/) {}                        // PENDING
+  void ChangePlayer() {}                                   // PENDING
+  void EventStart() {}                                     // PENDING
+  void EventEnd() {}                                       // PENDING
+  void GetAdsResult() {}                                   // PENDING
+  Gold GetRewardCoin() { return 0; }                       // PENDING
+  Gold GetTimeRewardCoin() const { return 0; }             // PENDING
+  void SetPlayerStatInfo() {}                              // PENDING
+  void ShowAllStatData() {}                                // PENDING
+  void CloseAllStatData() {}                               // PENDING
   bool isBossFight = false, isCastleFight = false, isPvpFight = false;
   bool isEvent = false, isShake = false, isEffect = false;
 };

@@ -10,7 +10,7 @@ class BuffManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetBuff() {}  // PENDING
+  void SetBuff() {}       // PENDING
   void CheckOffline() {}  // PENDING
   std::array<bool, 3> isBuff{};
 };

@@ -10,7 +10,7 @@ class MissionManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetMissionInfo() {}  // PENDING
+  void SetMissionInfo() {}                // PENDING
   void ButtonGetReward(int /*index*/) {}  // PENDING
 };
 

@@ -10,9 +10,9 @@ class QuestManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetQuestInfo() {}  // PENDING
-  void SetQuestMaxTime() {}  // PENDING
-  void SetQuestLevelInfo() {}  // PENDING
+  void SetQuestInfo() {}                     // PENDING
+  void SetQuestMaxTime() {}                  // PENDING
+  void SetQuestLevelInfo() {}                // PENDING
   void ButtonUpgradeQuest(int /*index*/) {}  // PENDING
 };
 

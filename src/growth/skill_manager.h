@@ -10,7 +10,7 @@ class SkillManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetSkillInfo() {}  // PENDING
+  void SetSkillInfo() {}                                  // PENDING
   float GetSkillValue(int /*index*/) const { return 0; }  // PENDING
 };
 

@@ -10,9 +10,9 @@ class StageManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetStageInfo() {}  // PENDING
+  void SetStageInfo() {}        // PENDING
   void SetFailedStageInfo() {}  // PENDING
-  void SetStagePanelInfo() {}  // PENDING
+  void SetStagePanelInfo() {}   // PENDING
 };
 
 }  // namespace hasol

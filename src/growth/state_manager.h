@@ -10,9 +10,9 @@ class StateManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetStateInfo() {}  // PENDING
+  void SetStateInfo() {}       // PENDING
   void SetClassStateInfo() {}  // PENDING
-  void SetPlayTime() {}  // PENDING
+  void SetPlayTime() {}        // PENDING
 };
 
 }  // namespace hasol

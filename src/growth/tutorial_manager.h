@@ -12,7 +12,7 @@ class TutorialManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetTutorial() {}  // PENDING
+  void SetTutorial() {}    // PENDING
   void ClearTutorial() {}  // PENDING
   /// Completes the step if it is the current one.
   void Report(GuideStep /*step*/) {}  // PENDING

@@ -10,9 +10,9 @@ class UpgradeManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetUpgradeInfo() {}  // PENDING
-  void SetUpgradeSafe() {}  // PENDING
-  void CheckUpgradable() {}  // PENDING
+  void SetUpgradeInfo() {}              // PENDING
+  void SetUpgradeSafe() {}              // PENDING
+  void CheckUpgradable() {}             // PENDING
   void ButtonUpgrade(int /*index*/) {}  // PENDING
 };
 

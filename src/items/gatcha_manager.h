@@ -9,7 +9,6 @@ namespace hasol {
 class GatchaManager : public Manager {
  public:
   using Manager::Manager;
-
 };
 
 }  // namespace hasol

@@ -10,11 +10,11 @@ class HeroManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetHeroInfo() {}  // PENDING
-  void SetStartHeroInfo() {}  // PENDING
-  void SetHeroEquipInfo() {}  // PENDING
+  void SetHeroInfo() {}           // PENDING
+  void SetStartHeroInfo() {}      // PENDING
+  void SetHeroEquipInfo() {}      // PENDING
   void ButtonCloseHeroMerge() {}  // PENDING
-  void CloseWait() {}  // PENDING
+  void CloseWait() {}             // PENDING
 };
 
 }  // namespace hasol

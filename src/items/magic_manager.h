@@ -10,10 +10,10 @@ class MagicManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetMagicHeroInfo() {}  // PENDING
-  void SetStartHeroInfo() {}  // PENDING
+  void SetMagicHeroInfo() {}   // PENDING
+  void SetStartHeroInfo() {}   // PENDING
   void SetMagicEquipInfo() {}  // PENDING
-  void CloseWait() {}  // PENDING
+  void CloseWait() {}          // PENDING
 };
 
 }  // namespace hasol

@@ -10,7 +10,7 @@ class TreasureManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetTreasureInfo() {}  // PENDING
+  void SetTreasureInfo() {}                                 // PENDING
   float GetTreasureData(int /*index*/) const { return 0; }  // PENDING
 };
 

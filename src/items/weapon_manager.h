@@ -10,7 +10,7 @@ class WeaponManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetWeaponInfo() {}  // PENDING
+  void SetWeaponInfo() {}       // PENDING
   void SetStartWeaponInfo() {}  // PENDING
 };
 

@@ -12,7 +12,7 @@ class AdsManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetAds() {}  // PENDING
+  void SetAds() {}                             // PENDING
   void ShowRewardAd(AdRequest /*request*/) {}  // PENDING
 };
 

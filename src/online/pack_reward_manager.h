@@ -9,7 +9,6 @@ namespace hasol {
 class PackRewardManager : public Manager {
  public:
   using Manager::Manager;
-
 };
 
 }  // namespace hasol

@@ -10,7 +10,7 @@ class PvpManager : public Manager {
  public:
   using Manager::Manager;
 
-  void RematchSearch() {}  // PENDING
+  void RematchSearch() {}     // PENDING
   void SetPvpBattleInfo() {}  // PENDING
 };
 

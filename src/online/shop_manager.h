@@ -10,7 +10,7 @@ class ShopManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetShopInfo() {}  // PENDING
+  void SetShopInfo() {}            // PENDING
   void ButtonShop(int /*tab*/) {}  // PENDING
 };
 

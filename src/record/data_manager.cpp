@@ -54,12 +54,14 @@ void DataManager::SetPlayerExp(int experience) {
 void DataManager::SetCurrentStory(int story) {
   curStory = story;
   if (!view.curStoryTxt) return;  // PENDING (battle): drop this line once the label is there
-  if (const auto name = StoryName(story); !name.empty()) view.curStoryTxt->SetText(std::string(name));
+  if (const auto name = StoryName(story); !name.empty())
+    view.curStoryTxt->SetText(std::string(name));
 }
 
 void DataManager::SetUpgradeLevel(int index, int level) {
   upgradeLv.at(index) = level;
-  if (!view.upgradeLvTxt[index]) return;  // PENDING (stats): drop this line once the labels are there
+  if (!view.upgradeLvTxt[index])
+    return;  // PENDING (stats): drop this line once the labels are there
   Label& label = *view.upgradeLvTxt[index];
   label.SetText(level == 0 ? "미습득" : "Lv." + std::to_string(level));
   label.SetColor(level == 0 ? kGrey : kGreen);
@@ -67,7 +69,8 @@ void DataManager::SetUpgradeLevel(int index, int level) {
 
 void DataManager::SetTreasureLevel(int index, int level) {
   treasureLevel.at(index) = level;
-  if (!view.treasureLvTxt[index]) return;  // PENDING (items): drop this line once the labels are there
+  if (!view.treasureLvTxt[index])
+    return;  // PENDING (items): drop this line once the labels are there
   view.treasureLvTxt[index]->SetText("Lv." + std::to_string(level));
 }
 

@@ -11,9 +11,8 @@ void ExitManager::AddClosable(Node& panel, std::function<void()> close,
 }
 
 void ExitManager::Start() {
-  std::ranges::sort(uiPanels, [](const Closable& a, const Closable& b) {
-    return a.panel->ComesAfter(*b.panel);
-  });
+  std::ranges::sort(
+      uiPanels, [](const Closable& a, const Closable& b) { return a.panel->ComesAfter(*b.panel); });
 }
 
 void ExitManager::Update(float /*dt*/) {

@@ -34,8 +34,8 @@ constexpr float kStartMarkInterval = 1.5f;
 /// `itemCounts` tells how many things there are for each slot.
 bool ParseSlots(std::string_view text, Slots& slots, const Slots& itemCounts) {
   if (!ParseList(text, slots)) return false;
-  return std::ranges::equal(slots, itemCounts,
-                            [](int index, int count) { return index >= kEmptySlot && index < count; });
+  return std::ranges::equal(
+      slots, itemCounts, [](int index, int count) { return index >= kEmptySlot && index < count; });
 }
 
 }  // namespace
@@ -140,7 +140,8 @@ bool GameManager::SetUpgradeInfo(std::string_view text) {
 
 bool GameManager::SetTreasureLevel(std::string_view text) {
   if (!ParseList(text, record.treasureLevel)) return false;
-  for (int i = 0; i < kTreasureCount; ++i) game.dataMgr->SetTreasureLevel(i, record.treasureLevel[i]);
+  for (int i = 0; i < kTreasureCount; ++i)
+    game.dataMgr->SetTreasureLevel(i, record.treasureLevel[i]);
   return true;
 }
 

@@ -36,7 +36,9 @@ class GameManager : public Manager {
   bool SetMagicLevelInfo(std::string_view text) { return ParseList(text, record.magicHeroLv); }
   bool SetMagicPieceInfo(std::string_view text) { return ParseList(text, record.magicHeroPiece); }
   bool SetWeaponLevelInfo(std::string_view text) { return ParseList(text, record.weaponLevel); }
-  bool SetWeaponClassLevelInfo(std::string_view text) { return ParseList(text, record.weaponClassLevel); }
+  bool SetWeaponClassLevelInfo(std::string_view text) {
+    return ParseList(text, record.weaponClassLevel);
+  }
   bool SetWeaponPiece(std::string_view text) { return ParseList(text, record.weaponPiece); }
   bool SetArmorLevel(std::string_view text) { return ParseList(text, record.armorLevel); }
   bool SetArmorClassLevel(std::string_view text) { return ParseList(text, record.armorClassLevel); }
@@ -51,7 +53,9 @@ class GameManager : public Manager {
   bool SetMagicEquip(std::string_view text);
   bool SetWeaponEquip(std::string_view text);
   bool SetCastleMaxBreak(std::string_view text) { return ParseList(text, record.castleMaxBreak); }
-  bool SetHeroCollectLevel(std::string_view text) { return ParseList(text, record.heroCollectionLv); }
+  bool SetHeroCollectLevel(std::string_view text) {
+    return ParseList(text, record.heroCollectionLv);
+  }
   bool SetNormalPackage(std::string_view text) { return ParseList(text, record.normalPackage); }
   bool SetOncePackage(std::string_view text) { return ParseList(text, record.oncePackage); }
   bool SetMonthPackage(std::string_view text) { return ParseList(text, record.monthPackage); }

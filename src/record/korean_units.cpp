@@ -20,7 +20,8 @@ std::string InUnits(std::string_view digits) {
   std::array<std::string_view, kUnitCount> groups;
   int top = kOnes;
   for (int unit = kOnes; !digits.empty(); ++unit) {
-    const std::size_t length = unit == kHae ? digits.size() : std::min<std::size_t>(4, digits.size());
+    const std::size_t length =
+        unit == kHae ? digits.size() : std::min<std::size_t>(4, digits.size());
     const std::string_view group = digits.substr(digits.size() - length);
     groups[unit] = group.substr(std::min(group.find_first_not_of('0'), length));
     digits.remove_suffix(length);

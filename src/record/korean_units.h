@@ -1,5 +1,5 @@
-// Amounts in the Korean myriad units 만 (10^4), 억 (10^8), 조 (10^12), 경 (10^16) and 해 (10^20). Only
-// the leading two or three groups are written, and they are cut off, not rounded.
+// Amounts in the Korean myriad units 만 (10^4), 억 (10^8), 조 (10^12), 경 (10^16) and 해 (10^20).
+// Only the leading two or three groups are written, and they are cut off, not rounded.
 #pragma once
 
 #include <cstdint>

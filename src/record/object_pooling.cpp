@@ -16,8 +16,8 @@ Node* ObjectPooling::Take(PoolFamily family, std::string_view type) {
 
   Instances& instances = found->second;
   std::erase_if(instances, [](const Handle<Pooled>& instance) { return !instance; });
-  const auto free =
-      std::ranges::find_if(instances, [](const Handle<Pooled>& instance) { return !instance->taken; });
+  const auto free = std::ranges::find_if(
+      instances, [](const Handle<Pooled>& instance) { return !instance->taken; });
   Pooled& pooled =
       free != instances.end()
           ? **free

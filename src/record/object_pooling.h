@@ -31,7 +31,9 @@ class Lease {
   Lease() = default;
   explicit Lease(Node& object) : pooled(object.Get<Pooled>()), use(pooled ? pooled->use : 0) {}
 
-  Node* Get() const { return pooled && pooled->taken && pooled->use == use ? &pooled->node : nullptr; }
+  Node* Get() const {
+    return pooled && pooled->taken && pooled->use == use ? &pooled->node : nullptr;
+  }
 
  private:
   Handle<Pooled> pooled;

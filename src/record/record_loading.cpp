@@ -118,7 +118,7 @@ struct Loader {
     const std::optional<int> value = Parse<int>(text);
     if (!value || *value < form.lowest || *value > form.highest) return false;
     if (const auto* field = std::get_if<0>(&form.into)) {
-      game.dataMgr->**field = *value;
+      game.dataMgr->** field = *value;
     } else {
       (game.dataMgr->*std::get<1>(form.into))(*value);
     }

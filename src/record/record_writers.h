@@ -60,7 +60,9 @@ class RecordWriters {
   void SaveTutorialNumber(const RecordText& value) { Save(RecordKey::TutoNum, value); }
   void SaveCastleTotalNum(const RecordText& value) { Save(RecordKey::CastleTotal, value); }
   void SavePvpTotalNum(const RecordText& value) { Save(RecordKey::PvpTotal, value); }
-  void SaveHeroCollectionLevel(const RecordText& value) { Save(RecordKey::HeroCollectLevel, value); }
+  void SaveHeroCollectionLevel(const RecordText& value) {
+    Save(RecordKey::HeroCollectLevel, value);
+  }
   void SaveNormalPackage(const RecordText& value) { Save(RecordKey::NormalPackage, value); }
   void SaveOncePackage(const RecordText& value) { Save(RecordKey::OncePackage, value); }
   void SaveMonthPackage(const RecordText& value) { Save(RecordKey::MonthPackage, value); }

@@ -26,7 +26,8 @@ void BuildTitle(const Scene& scene) {
   view.title = &AddPicture(canvas, "title", {80, 150, 560, 280}, "title/logo").node;
   // The whole picture starts the game too.
   view.titleButton = &AddTapArea(canvas, "titleButton", {0, 0, 720, 1040}, start).node;
-  Button& button = AddButton(canvas, "startButton", {210, 1070, 300, 88}, "게임 시작", ButtonLook::Gold, start);
+  Button& button =
+      AddButton(canvas, "startButton", {210, 1070, 300, 88}, "게임 시작", ButtonLook::Gold, start);
   CaptionOf(button).SetStyle(Bold(32, kInk));
   view.startButton = &button.node;
   view.slider = &AddBar(canvas, "slider", {110, 1100, 500, 28}, kTrim).node;

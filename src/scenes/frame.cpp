@@ -5,7 +5,8 @@
 namespace hasol {
 namespace {
 
-constexpr const char* kTabTitles[kMainTabCount] = {"하솔", "장수", "임무", "보물", "스토리", "상점"};
+constexpr const char* kTabTitles[kMainTabCount] = {"하솔", "장수",   "임무",
+                                                   "보물", "스토리", "상점"};
 
 void AddSideButtons(MainScene& scene) {
   const auto add = [&](const char* name, float x, float y, const char* icon, const char* caption) {
@@ -20,7 +21,8 @@ void AddSideButtons(MainScene& scene) {
 
 void AddMenuRow(MainScene& scene) {
   const auto add = [&](const char* name, float x, const char* icon, const char* caption) {
-    return AddMenuButton(*scene.layers.frame, name, {x, kGuideBox.y, 88, kGuideBox.h}, icon, caption);
+    return AddMenuButton(*scene.layers.frame, name, {x, kGuideBox.y, 88, kGuideBox.h}, icon,
+                         caption);
   };
   scene.menu.draw = add("gatchaButton", 440, "icon/draw", "뽑기");
   scene.menu.castle = add("castleButton", 532, "icon/castle", "관문 돌파");
@@ -36,9 +38,9 @@ void AddTabs(MainScene& scene) {
     Node& page = scene.layers.frame->AddChild("page_" + number, kPageBox);
     scene.pages[i] = ui.view.uiPanels[i] = &page;
 
-    scene.tabs[i] = AddMenuButton(bar, "tab_" + number, {3 + 120.0f * static_cast<float>(i), 9, 114, 94},
-                                  "icon/tab_" + number, kTabTitles[i],
-                                  [&ui, i] { ui.ButtonUi(static_cast<MainTab>(i)); });
+    scene.tabs[i] = AddMenuButton(
+        bar, "tab_" + number, {3 + 120.0f * static_cast<float>(i), 9, 114, 94},
+        "icon/tab_" + number, kTabTitles[i], [&ui, i] { ui.ButtonUi(static_cast<MainTab>(i)); });
     Node& tab = scene.tabs[i].button->node;
     Node& mark = AddGround(tab, "mark", BoxOf(tab), "ui/tab_on");
     mark.MoveToBack();
@@ -53,11 +55,12 @@ void AddStatusPages(MainScene& scene) {
   constexpr float kRowHeight = 56;
   UiManager& ui = *scene.game.uiMgr;
   Node& page = *scene.pages[static_cast<int>(MainTab::Status)];
-  const TabRow row = AddTabRow(page, "statTab", {0, 0, 720, kRowHeight}, {"상태", "강화", "스킬", "승급"},
-                               [&ui](int i) { ui.ButtonStatUi(static_cast<StatusPage>(i)); });
+  const TabRow row =
+      AddTabRow(page, "statTab", {0, 0, 720, kRowHeight}, {"상태", "강화", "스킬", "승급"},
+                [&ui](int i) { ui.ButtonStatUi(static_cast<StatusPage>(i)); });
   for (int i = 0; i < kStatusPageCount; ++i) {
-    scene.statusPages[i] = ui.view.uiStatPanels[i] =
-        &page.AddChild("statPage_" + std::to_string(i), {0, kRowHeight, 720, kPageBox.h - kRowHeight});
+    scene.statusPages[i] = ui.view.uiStatPanels[i] = &page.AddChild(
+        "statPage_" + std::to_string(i), {0, kRowHeight, 720, kPageBox.h - kRowHeight});
     ui.view.uiStateTxt[i] = row.titles[i];
     ui.view.uiStateMark[i] = row.marks[i];
   }

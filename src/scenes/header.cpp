@@ -11,7 +11,8 @@ Label& AddCurrency(MainScene& scene, Node& header, const std::string& name, Rect
                    const char* icon, ShopShortcut shortcut) {
   UiManager& ui = *scene.game.uiMgr;
   Node& area = AddTapArea(header, name + "Button", {pillBox.x, pillBox.y - 5, pillBox.w, 48},
-                          [&ui, shortcut] { ui.ButtonGold(shortcut); }).node;
+                          [&ui, shortcut] { ui.ButtonGold(shortcut); })
+                   .node;
   Node& pill = AddGround(area, "pill", {0, 5, pillBox.w, pillBox.h}, "ui/pill");
   AddPicture(pill, "icon", {6, 4, 30, 30}, icon);
   return AddText(pill, name + "Txt", {38, 0, pillBox.w - 52, pillBox.h}, "0",
@@ -29,8 +30,8 @@ void BuildHeader(MainScene& scene) {
   scene.portrait = &AddPicture(frame, "portrait", BoxOf(frame).Inset(4), "face/Player_1");
   AddGround(frame, "rim", BoxOf(frame), "ui/select");
 
-  view.userNameTxt = &AddText(header, "userNameTxt", {96, 10, 212, 34}, "",
-                              Plain(Bold(24, kWhite, Align::Left)));
+  view.userNameTxt =
+      &AddText(header, "userNameTxt", {96, 10, 212, 34}, "", Plain(Bold(24, kWhite, Align::Left)));
   AddText(header, "lvCaption", {96, 53, 26, 30}, "Lv.", Bold(18, kPaleGold, Align::Left));
   view.pLvTxt = &AddText(header, "pLvTxt", {122, 52, 40, 30}, "", Bold(20, kPaleGold, Align::Left));
   view.pExpSlider = &AddBar(header, "pExpSlider", {162, 54, 146, 28}, Rgb(0x3FA568));
@@ -46,7 +47,9 @@ void BuildHeader(MainScene& scene) {
                                   ShopShortcut::GoldCoinGoods);
 
   // Placed so that the floating texts' own offsets bring them to the labels.
-  const auto anchor = [&](const char* name, Vec2 at) { return &header.AddChild(name, {at.x, at.y}); };
+  const auto anchor = [&](const char* name, Vec2 at) {
+    return &header.AddChild(name, {at.x, at.y});
+  };
   scene.goldPanel = anchor("goldPanel", {500, 72});
   scene.specialPanel = anchor("specialPanel", {810, 72});
   scene.expPanel = anchor("expPanel", {310, 112});

@@ -101,7 +101,8 @@ Label& CaptionOf(const Button& button) { return *button.node.Find("caption")->Ge
 
 Button& AddIconButton(Node& parent, std::string name, Rect box, std::string_view icon,
                       Action onClick) {
-  Button& button = AddButton(parent, std::move(name), box, "", ButtonLook::Dark, std::move(onClick));
+  Button& button =
+      AddButton(parent, std::move(name), box, "", ButtonLook::Dark, std::move(onClick));
   AddPicture(button.node, "icon", Rect{0, 0, box.w, box.h - kLip}.Inset(9), icon);
   return button;
 }
@@ -109,8 +110,9 @@ Button& AddIconButton(Node& parent, std::string name, Rect box, std::string_view
 PriceButton AddPriceButton(Node& parent, std::string name, Rect box, std::string caption,
                            std::string_view currencyIcon, Action onClick, ButtonLook look) {
   const float middle = (box.h - kLip) / 2;
-  Button& button = AddCaptionedButton(parent, std::move(name), box, {8, middle - 30, box.w - 16, 28},
-                                      std::move(caption), look, std::move(onClick));
+  Button& button =
+      AddCaptionedButton(parent, std::move(name), box, {8, middle - 30, box.w - 16, 28},
+                         std::move(caption), look, std::move(onClick));
   Image& currency = AddPicture(button.node, "currency", {9, middle + 1, 28, 28}, currencyIcon);
   Label& price = AddText(button.node, "price", {39, middle + 1, box.w - 51, 28}, "",
                          Outlined(20, kWhite, Align::Right));
@@ -122,7 +124,8 @@ MenuButton AddMenuButton(Node& parent, std::string name, Rect box, std::string_v
   Button& button = AddTapArea(parent, std::move(name), box, std::move(onClick));
   button.node.Add<Image>("ui/card");
   const float textSize = box.h >= 90 ? 20 : box.h >= 72 ? 17 : 15;
-  Image& picture = AddPicture(button.node, "picture", {4, 4, box.w - 8, box.h - textSize - 8}, icon);
+  Image& picture =
+      AddPicture(button.node, "picture", {4, 4, box.w - 8, box.h - textSize - 8}, icon);
   AddText(button.node, "caption", {2, box.h - textSize - 8, box.w - 4, textSize + 4},
           std::move(caption), Outlined(textSize));
   return {&button, &picture};
@@ -146,8 +149,8 @@ TabRow AddTabRow(Node& parent, const std::string& name, Rect box,
     row.buttons.push_back(&button);
     row.titles.push_back(&AddText(button.node, "title", {4, 0, width - 8, box.h - 8}, titles[i],
                                   Bold(24, i == 0 ? kPaleGold : kWhite)));
-    row.marks.push_back(&AddGround(button.node, "mark", {width * 0.11f, box.h - 8, width * 0.78f, 6},
-                                   "ui/round", kPaleGold));
+    row.marks.push_back(&AddGround(
+        button.node, "mark", {width * 0.11f, box.h - 8, width * 0.78f, 6}, "ui/round", kPaleGold));
     row.marks.back()->SetActive(i == 0);
   }
   return row;
@@ -155,7 +158,8 @@ TabRow AddTabRow(Node& parent, const std::string& name, Rect box,
 
 ScrollView& AddList(Node& parent, std::string name, Rect box) {
   ScrollView& list = parent.AddChild(std::move(name), box).Add<ScrollView>();
-  list.thumb = &AddGround(list.node, "thumb", {box.w - 6, 0, 4, 0}, "ui/round", kTrim.WithAlpha(0.6f));
+  list.thumb =
+      &AddGround(list.node, "thumb", {box.w - 6, 0, 4, 0}, "ui/round", kTrim.WithAlpha(0.6f));
   return list;
 }
 
@@ -179,8 +183,8 @@ Dialog AddDialog(Node& layer, std::string name, Vec2 size, std::string title, Ac
   Node& body = AddGround(
       root, "body", {(kScreenWidth - size.x) / 2, (kScreenHeight - size.y) / 2, size.x, size.y},
       "ui/dialog");
-  Label& heading = AddText(body, "title", {80, 22, size.x - 160, 44}, std::move(title),
-                           Outlined(28, kPaleGold));
+  Label& heading =
+      AddText(body, "title", {80, 22, size.x - 160, 44}, std::move(title), Outlined(28, kPaleGold));
   AddFill(body, "rule", {32, Dialog::kTop - 10, size.x - 64, 2}, kTrim.WithAlpha(0.4f));
   Button* close = nullptr;
   if (onClose) {

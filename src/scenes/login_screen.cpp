@@ -17,23 +17,25 @@ Node& AddBackdrop(Node& layer, std::string name, float brightness) {
 }
 
 void AddVersionPanel(LoginManager& login) {
-  const Dialog dialog = AddDialog(*login.view.loadingPanel, "versionPanel", {600, 280}, "업데이트 안내");
+  const Dialog dialog =
+      AddDialog(*login.view.loadingPanel, "versionPanel", {600, 280}, "업데이트 안내");
   AddText(*dialog.body, "text", {40, Dialog::kTop, 520, 160},
           "이 버전으로는 접속할 수 없습니다.\n최신 버전으로 업데이트해 주세요.", Regular(24));
   login.view.versionPanel = dialog.root;
 }
 
 void AddNicknamePanel(LoginManager& login) {
-  const Dialog dialog = AddDialog(*login.view.loadingPanel, "createUserPanel", {600, 380}, "닉네임 만들기");
+  const Dialog dialog =
+      AddDialog(*login.view.loadingPanel, "createUserPanel", {600, 380}, "닉네임 만들기");
   dialog.root->Get<Image>()->color.a = 0;  // The status under it stays readable.
-  AddText(*dialog.body, "text", {40, Dialog::kTop + 8, 520, 56}, "천하에 떨칠 이름을 알려 주십시오.",
-          Regular(24));
+  AddText(*dialog.body, "text", {40, Dialog::kTop + 8, 520, 56},
+          "천하에 떨칠 이름을 알려 주십시오.", Regular(24));
   const Action create = [&login] { login.ButtonCreateUser(); };
   login.view.userNameInput = &AddInput(*dialog.body, "userNameInput", {70, 164, 460, 68},
                                        "닉네임 (12자까지)", kMaxNicknameLength);
   login.view.userNameInput->onSubmit = create;
-  login.view.createButton =
-      &AddButton(*dialog.body, "createButton", {180, 264, 240, 72}, "출진", ButtonLook::Gold, create);
+  login.view.createButton = &AddButton(*dialog.body, "createButton", {180, 264, 240, 72}, "출진",
+                                       ButtonLook::Gold, create);
   login.view.createUserPanel = dialog.root;
 }
 

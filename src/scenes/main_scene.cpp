@@ -16,8 +16,8 @@ Dialog MainScene::AddClosableDialog(std::string name, Vec2 size, std::string tit
 void BuildMainScene(const Scene& loaded) {
   MainScene scene{loaded.world->engine, AddManagers(*loaded.world), *loaded.world};
   const auto layer = [&](const char* name) { return &loaded.canvas->AddChild(name, kScreen); };
-  scene.layers = {layer("field"),  layer("frame"),    layer("sheets"),
-                  layer("results"), layer("dialogs"), layer("popups"),
+  scene.layers = {layer("field"),    layer("frame"),   layer("sheets"),
+                  layer("results"),  layer("dialogs"), layer("popups"),
                   layer("overlays"), layer("loading"), layer("system")};
 
   // The shell.

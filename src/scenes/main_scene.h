@@ -25,7 +25,8 @@ inline constexpr Rect kSheetBox{0, 564, 720, 608};
 
 struct MainScene {
   /// A dialog with a close button, which the back key closes too.
-  Dialog AddClosableDialog(std::string name, Vec2 size, std::string title, const Action& close) const;
+  Dialog AddClosableDialog(std::string name, Vec2 size, std::string title,
+                           const Action& close) const;
 
   Engine& engine;
   const Managers& game;
@@ -33,15 +34,15 @@ struct MainScene {
 
   /// From back to front. Each is as large as the screen, so its children's boxes are screen pixels.
   struct Layers {
-    Node* field;      ///< Over the battlefield and under the side buttons.
-    Node* frame;      ///< Header, side buttons, ticker, guide, pages and tab bar.
-    Node* sheets;     ///< Panels in `kSheetBox`.
-    Node* results;    ///< Panels that open by themselves over the battlefield.
-    Node* dialogs;    ///< What the player opens.
-    Node* popups;     ///< What opens over a dialog: rewards, confirmations.
-    Node* overlays;   ///< The content switch's fade, adverts.
-    Node* loading;    ///< The sign-in.
-    Node* system;     ///< Exit, no network, stop notice, toasts.
+    Node* field;     ///< Over the battlefield and under the side buttons.
+    Node* frame;     ///< Header, side buttons, ticker, guide, pages and tab bar.
+    Node* sheets;    ///< Panels in `kSheetBox`.
+    Node* results;   ///< Panels that open by themselves over the battlefield.
+    Node* dialogs;   ///< What the player opens.
+    Node* popups;    ///< What opens over a dialog: rewards, confirmations.
+    Node* overlays;  ///< The content switch's fade, adverts.
+    Node* loading;   ///< The sign-in.
+    Node* system;    ///< Exit, no network, stop notice, toasts.
   } layers{};
 
   std::array<Node*, kMainTabCount> pages{};           ///< In `kPageBox`.

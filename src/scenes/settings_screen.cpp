@@ -13,8 +13,8 @@ Node& AddRow(Node& body, std::string name, float y, std::string title) {
   return row;
 }
 
-SettingManager::VolumeView AddVolume(Node& body, const std::string& name, float y, std::string title,
-                                     Action onChanged) {
+SettingManager::VolumeView AddVolume(Node& body, const std::string& name, float y,
+                                     std::string title, Action onChanged) {
   Node& row = AddRow(body, name + "Row", y, std::move(title));
   Image& speaker = AddPicture(row, name + "Img", {124, 20, 44, 44}, "");
   Node& area = row.AddChild(name + "Slider", {176, 10, 304, 64});
@@ -22,11 +22,12 @@ SettingManager::VolumeView AddVolume(Node& body, const std::string& name, float 
   slider.SetMaximum(SettingManager::kVolumeSteps);
   Node& knob = AddPicture(area, "knob", {0, 12, 40, 40}, "ui/knob").node;
   area.Add<SliderKnob>(slider, knob).onChanged = std::move(onChanged);
-  return {&slider, &AddText(row, name + "Txt", {484, 0, 40, 84}, "", Bold(24, kPaleGold)), &speaker};
+  return {&slider, &AddText(row, name + "Txt", {484, 0, 40, 84}, "", Bold(24, kPaleGold)),
+          &speaker};
 }
 
-SettingManager::SwitchView AddSwitch(Node& body, const std::string& name, float y, std::string title,
-                                     Action onClick) {
+SettingManager::SwitchView AddSwitch(Node& body, const std::string& name, float y,
+                                     std::string title, Action onClick) {
   Node& row = AddRow(body, name + "Row", y, std::move(title));
   Node& button = AddTapArea(row, name + "Button", {384, 12, 140, 60}, std::move(onClick)).node;
   const auto addMark = [&](const char* suffix, const char* sprite, const char* caption) {
@@ -50,8 +51,7 @@ void BuildSettings(MainScene& scene) {
   Node& body = *(scene.settingBody = dialog.body);
 
   settings.view = {
-      dialog.root,
-      AddVolume(body, "sfx", 100, "효과음", [&settings] { settings.SetSfxSlider(); }),
+      dialog.root, AddVolume(body, "sfx", 100, "효과음", [&settings] { settings.SetSfxSlider(); }),
       AddVolume(body, "bgm", 200, "배경음", [&settings] { settings.SetBgmSlider(); }),
       AddSwitch(body, "shake", 300, "화면 흔들림", [&settings] { settings.ButtonSetShake(); }),
       AddSwitch(body, "effect", 400, "전투 효과", [&settings] { settings.ButtonSetEffect(); })};
@@ -62,8 +62,8 @@ void BuildSettings(MainScene& scene) {
             [&settings] { settings.ButtonReview(); });
   AddButton(body, "tocButton", {408, 604, 172, 64}, "이용 약관", ButtonLook::Dark,
             [&settings] { settings.ButtonToc(); });
-  AddText(body, "version", {40, 680, 540, 30}, "하솔전 " + std::string(Engine::ApplicationVersion()),
-          Regular(18));
+  AddText(body, "version", {40, 680, 540, 30},
+          "하솔전 " + std::string(Engine::ApplicationVersion()), Regular(18));
 }
 
 }  // namespace hasol

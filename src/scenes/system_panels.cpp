@@ -10,7 +10,8 @@
 namespace hasol {
 namespace {
 
-Node& AddMessage(Node& layer, std::string name, std::string title, const char* icon, std::string text) {
+Node& AddMessage(Node& layer, std::string name, std::string title, const char* icon,
+                 std::string text) {
   const Dialog dialog = AddDialog(layer, std::move(name), {600, 340}, std::move(title));
   AddPicture(*dialog.body, "icon", {264, 104, 72, 72}, icon);
   AddText(*dialog.body, "text", {30, 190, 540, 110}, std::move(text), Regular(24));
@@ -19,7 +20,8 @@ Node& AddMessage(Node& layer, std::string name, std::string title, const char* i
 
 Node& AddExitDialog(Node& layer, ExitManager& exit) {
   const Dialog dialog = AddDialog(layer, "exitPanel", {560, 310}, "게임 종료");
-  AddText(*dialog.body, "text", {30, Dialog::kTop, 500, 100}, "게임을 종료하시겠습니까?", Regular(24));
+  AddText(*dialog.body, "text", {30, Dialog::kTop, 500, 100}, "게임을 종료하시겠습니까?",
+          Regular(24));
   AddButton(*dialog.body, "closeExitButton", {50, 200, 220, 70}, "계속하기", ButtonLook::Gold,
             [&exit] { exit.ButtonCloseExit(); });
   AddButton(*dialog.body, "exitButton", {290, 200, 220, 70}, "종료", ButtonLook::Red,
@@ -58,8 +60,9 @@ void BuildSystemPanels(MainScene& scene) {
 
   Node& layer = *scene.layers.system;
   ExitManager& exit = *scene.game.exitMgr;
-  exit.view.offLinePanel = &AddMessage(layer, "offLinePanel", "연결 끊김", "icon/offline",
-                                       "네트워크 또는 저장 공간을 확인해 주세요.\n다시 저장할 수 있게 되면 이어서 진행합니다.");
+  exit.view.offLinePanel = &AddMessage(
+      layer, "offLinePanel", "연결 끊김", "icon/offline",
+      "네트워크 또는 저장 공간을 확인해 주세요.\n다시 저장할 수 있게 되면 이어서 진행합니다.");
   exit.view.exitPanel = &AddExitDialog(layer, exit);
   scene.game.dbMgr->view.stopNoticePanel =
       &AddMessage(layer, "stopNoticePanel", "중복 접속", "icon/info",
