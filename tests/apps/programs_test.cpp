@@ -1,0 +1,103 @@
+// Runs the built programs as a user does.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/assets.h"
+#include "support/temporary_folder.h"
+
+namespace hasol {
+namespace {
+
+using testing::HasSubstr;
+
+class ProgramsTest : public testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string output, errors;
+  };
+
+  /// Runs a shell command in the temporary folder, with the programs on its path and no display.
+  Outcome Shell(const std::string& command) {
+    const auto programs = Assets::DefaultFolder().parent_path().parent_path() / "bin";
+    const int status = std::system(
+        fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME SDL_VIDEODRIVER && "
+                    "export PATH='{}':\"$PATH\" HOME=\"$PWD\" XDG_RUNTIME_DIR=\"$PWD\" && "
+                    "({}) </dev/null >output 2>errors",
+                    folder.Path().string(), programs.string(), command)
+            .c_str());
+    return {WEXITSTATUS(status), Read("output"), Read("errors")};
+  }
+
+  std::string Read(const std::string& file) {
+    std::ostringstream contents;
+    contents << std::ifstream(folder.Path() / file).rdbuf();
+    return contents.str();
+  }
+
+  void ExpectRefusal(const std::string& command, std::string_view message) {
+    SCOPED_TRACE(command);
+    const Outcome outcome = Shell(command);
+    EXPECT_THAT(outcome.status, testing::AnyOf(1, 2));
+    EXPECT_THAT(outcome.errors, HasSubstr(message));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    EXPECT_EQ(outcome.output, "");
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(ProgramsTest, BadInputGetsOneClearLineAndNothingIsReplaced) {
+  ASSERT_EQ(Shell("touch file && mkdir odd && echo 'colour = 1' >odd/settings.toml && "
+                  "hasol-drive --data damaged && "
+                  "seq 999 >damaged/hasol.db && cp -r damaged before")
+                .status,
+            0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"--colour", "--colour"},
+      {"--data file/folder", "file/folder"},
+      {"--data damaged", "damaged"},
+      {"--data odd", "unknown setting \"colour\""},
+      {"--profile ../other", "profile's name"},
+      {"--server ftp://host", "server"},
+  };
+  for (const char* program : {"hasol", "hasol-drive"}) {
+    for (const auto& [options, message] : cases) {
+      ExpectRefusal(fmt::format("{} {}", program, options), message);
+    }
+    EXPECT_THAT(Shell(fmt::format("{} --help", program)).output, HasSubstr("--profile"));
+  }
+  ExpectRefusal("hasol-drive --clock noon", "--clock");
+  ExpectRefusal("timeout 30 hasol", "no display");
+  EXPECT_EQ(Shell("diff -r before damaged").output, "");
+}
+
+TEST_F(ProgramsTest, AMissingAssetIsNamed) {
+  ExpectRefusal("mkdir bin && cp \"$(command -v hasol)\" bin && bin/hasol", "sprites.json");
+}
+
+TEST_F(ProgramsTest, TheSameSeedClockAndCommandsGiveTheSameGame) {
+  const auto play = [this](const std::string& name) {
+    return Shell(fmt::format(
+        "printf '%s\\n' 'wait 5' 'tap startButton' 'wait 30' 'tap userNameInput' 'type 청풍' "
+        "'tap createButton' 'wait 30' screen stats 'shot {0}.png' | "
+        "hasol-drive --data {0} --seed 7 --clock '2024-03-04 12:00:00'",
+        name));
+  };
+  const Outcome first = play("first");
+  EXPECT_EQ(first.status, 0) << first.errors;
+  EXPECT_EQ(std::ranges::count(first.output, '\n'), 10);
+  EXPECT_THAT(first.output, testing::Not(HasSubstr("\"ok\":false")));
+  EXPECT_THAT(first.output, HasSubstr("goldTxt"));
+  EXPECT_EQ(play("second").output, first.output);
+  EXPECT_THAT(Read("first.png"), testing::StartsWith("\x89PNG"));
+  EXPECT_TRUE(Read("first.png") == Read("second.png"));
+}
+
+}  // namespace
+}  // namespace hasol
