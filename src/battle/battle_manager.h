@@ -1,12 +1,14 @@
 // PENDING (battle)
 #pragma once
 
+#include "battle/player_stats.h"
+#include "battle/stat_panel.h"
 #include "record/managers.h"
 #include "record/player_record.h"
 
 namespace hasol {
 
-class BattleManager : public Manager {
+class BattleManager : public Manager, public PlayerStats {
  public:
   using Manager::Manager;
 
@@ -23,11 +25,16 @@ class BattleManager : public Manager {
   void GetAdsResult() {}                                   // PENDING
   Gold GetRewardCoin() { return 0; }                       // PENDING
   Gold GetTimeRewardCoin() const { return 0; }             // PENDING
-  void SetPlayerStatInfo() {}                              // PENDING
-  void ShowAllStatData() {}                                // PENDING
-  void CloseAllStatData() {}                               // PENDING
   bool isBossFight = false, isCastleFight = false, isPvpFight = false;
   bool isEvent = false, isShake = false, isEffect = false;
+
+  // The stat record (battle_stats.cpp).
+
+  /// Works out every combat value anew, and redraws what depends on them.
+  void SetPlayerStatInfo();
+  void ShowAllStatData() { statPanel.Show(); }
+  void CloseAllStatData() { statPanel.Hide(); }
+  StatPanel statPanel;
 };
 
 }  // namespace hasol

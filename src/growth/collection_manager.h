@@ -10,6 +10,7 @@ class CollectionManager : public Manager {
  public:
   using Manager::Manager;
 
+  void ButtonCollection() {}  // PENDING
   void SetCollection() {}  // PENDING
 };
 

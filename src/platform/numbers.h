@@ -41,6 +41,11 @@ constexpr T SaturatingMultiply(T a, std::type_identity_t<T> b) {
   return (a > 0) == (b > 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+/// That share of an amount, worked out in single precision and cut off toward zero.
+constexpr std::uint64_t PercentOf(std::uint64_t amount, float percent) {
+  return Truncate<std::uint64_t>(percent * static_cast<float>(amount) * 0.01f);
+}
+
 // The formats "N0", "N1" and "N2": thousands separators and that many decimals. A float counts with
 // 7 significant digits and a double with 15; those are then rounded half away from zero.
 std::string FormatNumber(int value);

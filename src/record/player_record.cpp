@@ -56,6 +56,25 @@ std::span<int> PlayerRecord::ClassLevelsOf(ItemKind kind) {
   return Pick(kind, {{{}, {}, weaponClassLevel, armorClassLevel, accClassLevel}});
 }
 
+int PlayerRecord::LevelOf(Item item) const {
+  switch (item.kind) {
+    case ItemKind::Weapon: return weaponLevel.at(item.index);
+    case ItemKind::Armor: return armorLevel.at(item.index);
+    case ItemKind::Accessory: return accLevel.at(item.index);
+    default: return StarsOf(item);
+  }
+}
+
+int PlayerRecord::StarsOf(Item item) const {
+  switch (item.kind) {
+    case ItemKind::Hero: return heroLv.at(item.index);
+    case ItemKind::Strategist: return magicHeroLv.at(item.index);
+    case ItemKind::Weapon: return weaponClassLevel.at(item.index);
+    case ItemKind::Armor: return armorClassLevel.at(item.index);
+    default: return accClassLevel.at(item.index);
+  }
+}
+
 int RequiredExperience(int level) {
   using Limits = std::numeric_limits<int>;
   for (const auto& [lastLevel, slope, offset, factor] : kExperienceCurve) {

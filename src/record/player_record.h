@@ -108,6 +108,9 @@ struct PlayerRecord {
   std::span<int> PiecesOf(ItemKind kind);
   /// Empty for heroes and strategists, whose level is their star count.
   std::span<int> ClassLevelsOf(ItemKind kind);
+  int LevelOf(Item item) const;
+  /// The level of a hero or strategist, the class level of equipment.
+  int StarsOf(Item item) const;
 
   int GetSpecial() const { return special; }
   int GetContri() const { return contri; }
