@@ -26,7 +26,7 @@ constexpr Source kCollections{"장수 조합", &StatShares::collections};
 constexpr Source kWearing{"조합 효과", &StatShares::wearing, "x"};
 
 void Write(Label* label, std::string_view heading, const StatShares& shares, ValueFormat format,
-                 std::initializer_list<Source> sources) {
+           std::initializer_list<Source> sources) {
   std::string text = fmt::format("<color=yellow>[{}]</color>", heading);
   for (const Source& source : sources) {
     text += fmt::format("\n{} : <color=#09FF00>{}{}</color>{}", source.name, source.sign,
@@ -50,10 +50,14 @@ void StatPanel::Show() {
 void StatPanel::Hide() const { view.statDataPanel->Hide(); }
 
 void StatPanel::WriteTexts() const {
-  Write(view.atkDataTxt, "공격력", breakdown.atkData, kPercent, {kHeroes, kEquipment, kTreasures, kCollections, kWearing});
-  Write(view.criAtkDataTxt, "치명타 공격력", breakdown.criAtkData, kPercent, {kSkill, kHeroes, kEquipment, kTreasures, kCollections, kWearing});
-  Write(view.hpDataTxt, "체력", breakdown.hpData, kPercent, {kStrategists, kEquipment, kTreasures, kCollections, kWearing});
-  Write(view.coinPerDataTxt, "금화 획득", breakdown.coinPerData, kPercent, {kHeroes, kStrategists, kEquipment, kTreasures, kCollections, kWearing});
+  Write(view.atkDataTxt, "공격력", breakdown.atkData, kPercent,
+        {kHeroes, kEquipment, kTreasures, kCollections, kWearing});
+  Write(view.criAtkDataTxt, "치명타 공격력", breakdown.criAtkData, kPercent,
+        {kSkill, kHeroes, kEquipment, kTreasures, kCollections, kWearing});
+  Write(view.hpDataTxt, "체력", breakdown.hpData, kPercent,
+        {kStrategists, kEquipment, kTreasures, kCollections, kWearing});
+  Write(view.coinPerDataTxt, "금화 획득", breakdown.coinPerData, kPercent,
+        {kHeroes, kStrategists, kEquipment, kTreasures, kCollections, kWearing});
 
   const auto speed = {kSkill, kHeroes, kStrategists, kEquipment, kTreasures, kCollections};
   Write(view.atkSpeedDataTxt, "공격 속도", breakdown.atkSpeedData, kSpeed, speed);

@@ -1,4 +1,5 @@
-// The panel that shows, for as long as its button is held, where the protagonist's values come from.
+// The panel that shows, for as long as its button is held, where the protagonist's values come
+// from.
 #pragma once
 
 #include "battle/player_stats.h"

@@ -24,9 +24,18 @@ struct DuelClassBonus {
   float attack, critical;
 };
 
-constexpr std::array<DuelClassBonus, kDuelClasses> kDuelClassPercents{{
-    {0, 0}, {5, 0}, {10, 0}, {10, 10}, {20, 20}, {30, 30}, {50, 50}, {100, 100}, {100, 100},
-    {150, 150}, {200, 200}, {300, 300}}};
+constexpr std::array<DuelClassBonus, kDuelClasses> kDuelClassPercents{{{0, 0},
+                                                                       {5, 0},
+                                                                       {10, 0},
+                                                                       {10, 10},
+                                                                       {20, 20},
+                                                                       {30, 30},
+                                                                       {50, 50},
+                                                                       {100, 100},
+                                                                       {100, 100},
+                                                                       {150, 150},
+                                                                       {200, 200},
+                                                                       {300, 300}}};
 
 /// Attacks are worked out in double precision, everything else in single.
 double Gain(double attack, float percent) { return attack * percent * 0.01; }
@@ -47,7 +56,8 @@ class Rebuild : private PlayerStats, private StatBreakdown {
     ApplyBuffs(buffs);
     ApplyDuelClass();
 
-    const auto superLevel = static_cast<float>(LevelOf(record.upgradeLv, UpgradeTrack::SuperCriAtk));
+    const auto superLevel =
+        static_cast<float>(LevelOf(record.upgradeLv, UpgradeTrack::SuperCriAtk));
     superCriAtk = criAtk + criAtk * (superLevel * 0.01f + 1);
     moveSpeed = std::min(moveSpeed, kMaxMoveSpeed);
     atkSpeed = std::min(atkSpeed, kMaxAttackSpeed);
@@ -90,7 +100,8 @@ class Rebuild : private PlayerStats, private StatBreakdown {
     const CollectionBonus collections = CollectionBonusOf(record.heroCollectionLv);
     const float allAttack = ValueOf(Treasure::AllAttack);
 
-    atkData = {.treasures = ValueOf(Treasure::NormalAttack) + allAttack, .collections = collections.atkVal};
+    atkData = {.treasures = ValueOf(Treasure::NormalAttack) + allAttack,
+               .collections = collections.atkVal};
     criAtkData = {.skill = ValueOf(PassiveSkill::CriAtk),
                   .treasures = ValueOf(Treasure::CriticalAttack) + allAttack,
                   .collections = collections.criAtkVal};
@@ -143,7 +154,8 @@ class Rebuild : private PlayerStats, private StatBreakdown {
   void SetMagicEquipStat() {
     for (const int index : record.magicEquipArr) {
       if (index < 0) continue;
-      const StrategistBonus magic = StrategistBonusOf(index, record.GetMagicHeroLevel(index), record.pvpClass);
+      const StrategistBonus magic =
+          StrategistBonusOf(index, record.GetMagicHeroLevel(index), record.pvpClass);
       hpData.strategists += magic.specialHealthVal;
       coinPerData.strategists += magic.goldPerVal;
       atkSpeedData.strategists += magic.atkSpeedVal;

@@ -1,5 +1,5 @@
-// The large extra percentage that equipment of the grade 영웅 and above gives while a certain person
-// is placed, or once the protagonist has risen far enough.
+// The large extra percentage that equipment of the grade 영웅 and above gives while a certain
+// person is placed, or once the protagonist has risen far enough.
 #pragma once
 
 namespace hasol {

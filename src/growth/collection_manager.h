@@ -11,7 +11,7 @@ class CollectionManager : public Manager {
   using Manager::Manager;
 
   void ButtonCollection() {}  // PENDING
-  void SetCollection() {}  // PENDING
+  void SetCollection() {}     // PENDING
 };
 
 }  // namespace hasol

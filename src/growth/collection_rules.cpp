@@ -22,7 +22,8 @@ constexpr Stat kAttackSpeed{"공격 속도", "", &CollectionBonus::atkSpeedVal};
 constexpr Stat kMoveSpeed{"이동 속도", "", &CollectionBonus::moveSpeedVal};
 constexpr Stat kGold{"금화 획득", "%", &CollectionBonus::coinPerVal};
 constexpr Stat kHealth{"체력", "%", &CollectionBonus::healthVal};
-constexpr Stat kAttackAndHealth{"공격력, 체력", "%", &CollectionBonus::atkVal, &CollectionBonus::healthVal};
+constexpr Stat kAttackAndHealth{"공격력, 체력", "%", &CollectionBonus::atkVal,
+                                &CollectionBonus::healthVal};
 
 constexpr Item Hero(int index) { return {ItemKind::Hero, index}; }
 constexpr Item Strategist(int index) { return {ItemKind::Strategist, index}; }
@@ -52,7 +53,9 @@ const std::array<CollectionTerms, kCollectionCount> kCollections{{
 
 }  // namespace
 
-std::span<const Item> CollectionMembers(int collection) { return kCollections.at(collection).members; }
+std::span<const Item> CollectionMembers(int collection) {
+  return kCollections.at(collection).members;
+}
 
 int CollectionNeededState(int collection) { return kCollections.at(collection).neededState; }
 
@@ -78,7 +81,8 @@ CollectionBonus CollectionBonusOf(const std::array<int, kCollectionCount>& level
 std::string CollectionBonusText(int collection, int level) {
   const CollectionTerms& terms = kCollections.at(collection);
   return fmt::format("{} <color=yellow>+{}{}</color>", terms.stat.name,
-                     FormatGeneral(terms.shownPerLevel * static_cast<float>(level)), terms.stat.unit);
+                     FormatGeneral(terms.shownPerLevel * static_cast<float>(level)),
+                     terms.stat.unit);
 }
 
 }  // namespace hasol

@@ -40,7 +40,8 @@ float SkillValue(PassiveSkill skill, int level) {
 
 std::string SkillValueText(PassiveSkill skill, float value) {
   const SkillTerms& terms = TermsOf(skill);
-  return fmt::format("{} <color=yellow>{}{}</color>", terms.effect, terms.sign, terms.format.Of(value));
+  return fmt::format("{} <color=yellow>{}{}</color>", terms.effect, terms.sign,
+                     terms.format.Of(value));
 }
 
 }  // namespace hasol

@@ -12,7 +12,7 @@ class StateManager : public Manager {
 
   void SetStateInfo() {}       // PENDING
   void SetClassStateInfo() {}  // PENDING
-  void ShowSpecial() {}  // PENDING
+  void ShowSpecial() {}        // PENDING
   void SetPlayTime() {}        // PENDING
 };
 

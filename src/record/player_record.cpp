@@ -58,20 +58,29 @@ std::span<int> PlayerRecord::ClassLevelsOf(ItemKind kind) {
 
 int PlayerRecord::LevelOf(Item item) const {
   switch (item.kind) {
-    case ItemKind::Weapon: return weaponLevel.at(item.index);
-    case ItemKind::Armor: return armorLevel.at(item.index);
-    case ItemKind::Accessory: return accLevel.at(item.index);
-    default: return StarsOf(item);
+    case ItemKind::Weapon:
+      return weaponLevel.at(item.index);
+    case ItemKind::Armor:
+      return armorLevel.at(item.index);
+    case ItemKind::Accessory:
+      return accLevel.at(item.index);
+    default:
+      return StarsOf(item);
   }
 }
 
 int PlayerRecord::StarsOf(Item item) const {
   switch (item.kind) {
-    case ItemKind::Hero: return heroLv.at(item.index);
-    case ItemKind::Strategist: return magicHeroLv.at(item.index);
-    case ItemKind::Weapon: return weaponClassLevel.at(item.index);
-    case ItemKind::Armor: return armorClassLevel.at(item.index);
-    default: return accClassLevel.at(item.index);
+    case ItemKind::Hero:
+      return heroLv.at(item.index);
+    case ItemKind::Strategist:
+      return magicHeroLv.at(item.index);
+    case ItemKind::Weapon:
+      return weaponClassLevel.at(item.index);
+    case ItemKind::Armor:
+      return armorClassLevel.at(item.index);
+    default:
+      return accClassLevel.at(item.index);
   }
 }
 
