@@ -14,8 +14,8 @@ Label& AddCurrency(MainScene& scene, Node& header, const std::string& name, Rect
                           [&ui, shortcut] { ui.ButtonGold(shortcut); })
                    .node;
   Node& pill = AddGround(area, "pill", {0, 5, pillBox.w, pillBox.h}, "ui/pill");
-  AddPicture(pill, "icon", {6, 4, 30, 30}, icon);
-  return AddText(pill, name + "Txt", {38, 0, pillBox.w - 52, pillBox.h}, "0",
+  AddPicture(pill, "icon", {5, 4, 30, 30}, icon);
+  return AddText(pill, name + "Txt", {35, 0, pillBox.w - 46, pillBox.h}, "0",
                  Bold(22, kWhite, Align::Right));
 }
 
@@ -37,13 +37,13 @@ void BuildHeader(MainScene& scene) {
   view.pExpSlider = &AddBar(header, "pExpSlider", {162, 54, 146, 28}, Rgb(0x3FA568));
   view.expTxt = &AddText(view.pExpSlider->node, "expTxt", {4, 0, 138, 28}, "", Outlined(15));
 
-  view.goldTxt = &AddCurrency(scene, header, "gold", {314, 8, 240, 38}, "icon/gold",
+  view.goldTxt = &AddCurrency(scene, header, "gold", {314, 8, 226, 38}, "icon/gold",
                               ShopShortcut::GoldCoinGoods);
-  view.specialTxt = &AddCurrency(scene, header, "special", {558, 8, 156, 38}, "icon/special",
+  view.specialTxt = &AddCurrency(scene, header, "special", {543, 8, 173, 38}, "icon/special",
                                  ShopShortcut::PremiumPacks);
-  view.contriTxt = &AddCurrency(scene, header, "contri", {314, 52, 240, 38}, "icon/contri",
+  view.contriTxt = &AddCurrency(scene, header, "contri", {314, 52, 226, 38}, "icon/contri",
                                 ShopShortcut::AsItWas);
-  view.goldCoinTxt = &AddCurrency(scene, header, "goldCoin", {558, 52, 156, 38}, "icon/gold_coin",
+  view.goldCoinTxt = &AddCurrency(scene, header, "goldCoin", {543, 52, 173, 38}, "icon/gold_coin",
                                   ShopShortcut::GoldCoinGoods);
 
   // Placed so that the floating texts' own offsets bring them to the labels.

@@ -1,0 +1,106 @@
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/inspect.h"
+#include "record/object_pooling.h"
+#include "record/sound_manager.h"
+#include "scenes/wiring.h"
+#include "support/flow_test.h"
+
+namespace hasol {
+namespace {
+
+class Shell : public FlowTest {
+ protected:
+  void SetUp() override {
+    StartWith({{"53_tuto_num", "35"}});
+    Wait(1);
+  }
+  const Managers& Game() { return *FindManagers(GetEngine()); }
+};
+
+TEST_F(Shell, TabsShowOnePageAndACurrencyLeadsToTheShop) {
+  Tap("tab_4");
+  EXPECT_TRUE(IsShown("page_4"));
+  EXPECT_FALSE(IsShown("page_0"));
+  Tap("specialButton");
+  EXPECT_TRUE(IsShown("page_5"));
+  EXPECT_TRUE(IsShown("tab_5/mark"));
+  EXPECT_FALSE(IsShown("tab_4/mark"));
+}
+
+TEST_F(Shell, ToastsStackForASecondEachAndDoNotRepeatTheirSound) {
+  Tap("settingButton");
+  for (int i = 0; i < 3; ++i) Tap("cafeButton");
+  EXPECT_EQ(FindShown(GetEngine(), "NoticePanel").size(), 3);
+  EXPECT_TRUE(Shows("연결할 주소가 설정되지 않았습니다"));
+  EXPECT_EQ(TimesHeard("sfx/notice"), 1);
+  Wait(1);
+  EXPECT_FALSE(IsShown("NoticePanel"));
+}
+
+TEST_F(Shell, TheBackKeyClosesAPanelThenAsksAndThenDoesNothing) {
+  Tap("settingButton");
+  Back();
+  EXPECT_FALSE(IsShown("settingPanel"));
+  EXPECT_FALSE(IsShown("exitPanel"));
+  Back();
+  Back();
+  Tap("closeExitButton");
+  Back();
+  Tap("exitButton");
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Shell, WithoutNetworkTheGameStandsStill) {
+  Network(false);
+  const double stoppedAt = GetEngine().time.now;
+  Wait(120);
+  EXPECT_TRUE(IsShown("offLinePanel"));
+  EXPECT_EQ(GetEngine().time.now, stoppedAt);
+  Network(true);
+  Wait(60);
+  EXPECT_FALSE(IsShown("offLinePanel"));
+  EXPECT_EQ(Stored("45_play_time"), "60");
+}
+
+TEST_F(Shell, SettingsTakeEffectAndOutlastARestart) {
+  Tap("settingButton");
+  EXPECT_EQ(Text("bgmTxt"), "5");
+  Tap("shakeButton");
+  const Rect slider = Find("sfxSlider").ScreenRect();
+  Drag(slider.Centre(), {0, slider.Centre().y});
+
+  Restart();
+  Tap("settingButton");
+  EXPECT_TRUE(IsShown("shakeOff"));
+  EXPECT_TRUE(IsShown("effectOn"));
+  EXPECT_EQ(Text("sfxTxt"), "0");
+  EXPECT_EQ(TimesHeard("sfx/click"), 0);
+  EXPECT_EQ(Game().soundMgr->bgmSource.Volume(), 0.5f);
+}
+
+TEST_F(Shell, APooledObjectIsFreeOnlyOnceReleasedAndAnOldLeaseCannotTakeItBack) {
+  ObjectPooling& pool = *Game().pool;
+  pool.Define(PoolFamily::Effect, "spark", [](Node&) {});
+  EXPECT_EQ(pool.GetCastleObject("spark"), nullptr);
+
+  Node& hidden = GetEngine().World().AddChild("hidden");
+  hidden.Hide();
+  Node* first = pool.GetEffectObject("spark");
+  first->SetParent(hidden);
+  Node* second = pool.GetEffectObject("spark");
+  EXPECT_NE(second, first);
+
+  const Lease old(*first);
+  pool.ReleaseCarried(hidden);
+  hidden.Destroy();
+  second->Destroy();
+  WaitFrames(1);
+  ASSERT_EQ(pool.GetEffectObject("spark"), first);
+  pool.ReleaseObject(old);
+  EXPECT_TRUE(first->IsShown());
+  EXPECT_TRUE(pool.GetEffectObject("spark")->IsShown());
+}
+
+}  // namespace
+}  // namespace hasol

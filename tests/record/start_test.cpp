@@ -1,0 +1,183 @@
+#include "platform/engine.h"
+#include "record/data_manager.h"
+#include "record/db_manager.h"
+#include "scenes/wiring.h"
+#include "support/flow_test.h"
+
+namespace hasol {
+namespace {
+
+class StartUp : public FlowTest {
+ protected:
+  std::string User(const char* below = "") { return "users/" + UserId() + below; }
+  static void OfferName(TestPlayer& player, const std::string& name) {
+    if (player.HasQuit()) player.PassTitle();
+    player.WaitFor("userNameInput", 30);
+    player.Tap("userNameInput");
+    if (!name.empty()) player.Type(name);
+    player.Tap("createButton");
+  }
+};
+
+TEST_F(StartUp, ANewPlayerGetsTheIntroAnIndexAndARecordAndLaterGoesStraightIn) {
+  Database().Set("UserStamp/UserStampVal", DbValue(std::int64_t{41}));
+  PassTitle();
+  Wait(17);
+  EXPECT_TRUE(IsShown("intro"));
+  EXPECT_FALSE(CanTap("tab_0"));
+  EXPECT_FALSE(Database().Get(User()).Exists());
+
+  OfferName(*this, "청풍");
+  Wait(0.5);
+  EXPECT_EQ(Text("userNameTxt"), "청풍");
+  EXPECT_EQ(Text("expTxt"), "0 / 250");
+  EXPECT_EQ(Database().GetJson(User("/userIndex/index")), "42");
+  const StoredValues expected = {{"23_skill_level", "1,1,1,0,0,0,0,0,0,0"},
+                                 {"40_hero_equip", "-1,-1,-1"},
+                                 {"48_castle_max", "0,0,0,0,0,0,0,0,0,0"},
+                                 {"58_once_package", "0,0,0,0,0,0,0,0"},
+                                 {"60_last_match", "36"},
+                                 {"66_pvp_score", ""},
+                                 {"76_reset_val", "5"},
+                                 {"78_castle_num", "1"}};
+  for (const auto& [key, text] : expected) EXPECT_EQ(Stored(key), text) << key;
+  EXPECT_TRUE(ParseKoreanTime(Stored("74_login_time")));
+
+  PassTitle();
+  EXPECT_FALSE(IsShown("intro"));
+  EXPECT_EQ(Text("userNameTxt"), "청풍");
+}
+
+TEST_F(StartUp, AnotherVersionEndsOnTheVersionPanel) {
+  Database().Set("Version/current_version",
+                 DbValue(std::string(Engine::ApplicationVersion()) + ' '));
+  PassTitle();
+  Wait(30);
+  EXPECT_TRUE(IsShown("versionPanel"));
+  EXPECT_FALSE(IsShown("userNameInput"));
+}
+
+TEST_F(StartUp, ANicknameMustBeValidAndOnlyOneOfTwoPlayersWinsIt) {
+  OfferName(*this, "");
+  EXPECT_TRUE(Shows("닉네임을 입력하세요"));
+  OfferName(*this, "a<");
+  EXPECT_TRUE(Shows("쓸 수 없습니다"));
+  Quit();
+
+  // The rival takes the name after this player's test has found it free.
+  TestPlayer rival(DataFolder(), "달빛", "rival");
+  OfferName(*this, "달빛");
+  WaitFrames(1);
+  rival.Start();
+  Wait(0.5);
+  EXPECT_TRUE(IsEnabled("createButton"));
+  EXPECT_EQ(Text("debugTxt"), "아이디 중복입니다. 재입력하세요.");
+
+  OfferName(*this, "2");
+  Wait(0.5);
+  EXPECT_EQ(Text("userNameTxt"), "달빛2");
+}
+
+TEST_F(StartUp, AnAccountWhoseCreationBrokeOffIsCompletedAndKeepsWhatItHas) {
+  Database().Set(User("/username/name"), DbValue("청풍"));
+  Store({{"15_special", "1234567"}});
+  Start();
+  EXPECT_EQ(Text("specialTxt"), "1,234,567");
+  EXPECT_EQ(Stored("15_special"), "1234567");
+  EXPECT_EQ(Stored("49_castle_ticket"), "3");
+  EXPECT_TRUE(Database().Get(User("/userIndex/index")).Exists());
+}
+
+TEST_F(StartUp, AValueThatCannotBeUsedIsNamedAndNothingIsWritten) {
+  Start();
+  Quit();
+  const DbValue sound = Database().Get(User());
+  const StoredValues damages = {{"10_player_state", "5"},
+                                {"13_player_exp", "many"},
+                                {"14_gold", "-1"},
+                                {"18_cur_story", "12"},
+                                {"22_upgrade_level", "0,0,0,0,0,0,0"},
+                                {"42_weapon_equip", "0,16,0"},
+                                {"45_play_time", "nan"},
+                                {"65_pvp_class", "0"},
+                                {"78_castle_num", "12"}};
+  for (const auto& [key, text] : damages) {
+    Database().Set(User(), sound);
+    Store({{key, text}});
+    const DbValue damaged = Database().Get(User());
+    PassTitle();
+    Wait(3);
+    EXPECT_TRUE(Shows(key)) << ScreenText();
+    EXPECT_FALSE(CanTap("tab_0"));
+    Quit();
+    EXPECT_TRUE(Database().Get(User()) == damaged) << key;
+  }
+}
+
+TEST_F(StartUp, LargeAmountsAndShortListsLoadAndIncomeSaturates) {
+  StartWith({{"14_gold", "18446744073709551615"},
+             {"16_contri", "2147483640"},
+             {"11_player_level", "100"},
+             {"13_player_exp", "12345"},
+             {"22_upgrade_level", "2,5"},
+             {"46_ads_num", "7"}});
+  DataManager& data = *FindManagers(GetEngine())->dataMgr;
+  data.AddGold(1);
+  data.AddContri(100);
+  EXPECT_EQ(Text("goldTxt"), "1844경6744조737억");
+  EXPECT_EQ(Text("contriTxt"), "2,147,483,647");
+  EXPECT_EQ(Text("expTxt"), "1만2345 / 9만3800");
+  EXPECT_EQ(data.upgradeLv, (std::array{2, 5, 0, 0, 0, 0}));
+  EXPECT_EQ(data.viewAdsNum, 7);
+}
+
+TEST_F(StartUp, AnOldRecordIsMigratedOnceAndItsCompensationIsSavedWithTheStep) {
+  StartWith({{"76_reset_val", "1"},
+             {"21_max_stage", "150"},
+             {"58_once_package", "0,0,1,1,0"},
+             {"59_month_package", "0,1,2,3"},
+             {"70_coupon_list", "1,0,0,0,0,1"},
+             {"15_special", "5"},
+             {"18_cur_story", "3"},
+             {"19_max_story", "4"}});
+  const StoredValues expected = {{"76_reset_val", "5"},
+                                 {"15_special", "2005"},
+                                 {"21_max_stage", "100"},
+                                 {"59_month_package", "0,0,0,0"},
+                                 {"70_coupon_list", "1,0,0,0,0,0,0,0,0,0"},
+                                 {"78_castle_num", "3"}};
+  for (const auto& [key, text] : expected) EXPECT_EQ(Stored(key), text) << key;
+  EXPECT_FALSE(Shows("2000"));
+  Wait(3);
+  EXPECT_TRUE(Shows("2000"));
+
+  Restart();
+  EXPECT_EQ(Stored("15_special"), "2005");
+}
+
+TEST_F(StartUp, TheTimerSavesPlayTimeAndEndsABlockedGameAfterTenMinutes) {
+  Start();
+  Store({{"63_block", "1"}});
+  Wait(595);
+  EXPECT_FALSE(HasQuit());
+  EXPECT_EQ(Stored("45_play_time"), "540");
+  Wait(6);
+  EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(StartUp, ASecondStartOfTheAccountStopsTheFirstWhichWritesNothingMore) {
+  Start();
+  TestPlayer later(DataFolder());
+  later.options.seed = 2;
+  later.Start();
+  ASSERT_TRUE(WaitUntil([&] { return IsShown("stopNoticePanel"); }, 2));
+  FindManagers(GetEngine())->dbMgr->SaveContri(777);
+  Wait(1.1);
+  EXPECT_TRUE(HasQuit());
+  EXPECT_EQ(Stored("16_contri"), "0");
+  later.Wait(5);
+  EXPECT_FALSE(later.HasQuit());
+}
+
+}  // namespace
+}  // namespace hasol
