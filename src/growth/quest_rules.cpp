@@ -39,10 +39,6 @@ Gold AtLevel(Gold base, Gold step, int level) {
   return SaturatingAdd(SaturatingMultiply(step, static_cast<Gold>(std::max(level, 0))), base);
 }
 
-Gold PercentOf(Gold amount, float percent) {
-  return Truncate<Gold>(static_cast<float>(amount) * percent * 0.01f);
-}
-
 Gold WithBonus(Gold amount, float percent) {
   return SaturatingAdd(amount, PercentOf(amount, percent));
 }
