@@ -53,7 +53,6 @@ void DataManager::SetPlayerExp(int experience) {
 
 void DataManager::SetCurrentStory(int story) {
   curStory = story;
-  if (!view.curStoryTxt) return;  // PENDING (battle): drop this line once the label is there
   if (const auto name = StoryName(story); !name.empty())
     view.curStoryTxt->SetText(std::string(name));
 }

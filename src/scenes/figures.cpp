@@ -1,18 +1,46 @@
-// The templates of the figures.
+// The templates of the figures. The same one stands on the field and inside a panel.
 
+#include "battle/hero_control.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
+#include "record/object_pooling.h"
 #include "scenes/main_scene.h"
 
 namespace hasol {
+namespace {
 
-// PENDING (battle): HeroControl, a BoxCollider that is off until it is wanted, the pooled enemies.
+struct FigureFamily {
+  std::string_view prefix;
+  /// World units from his centre to the contact trigger when the march stops.
+  float reach;
+  bool pooled;
+};
+
+// Heroes and strategists touch the trigger only as bosses, who are large.
+constexpr FigureFamily kFamilies[] = {
+    {"Player_", 0.4f, false},
+    {"Hero_", 1.15f, false},
+    {"Magic_", 1.15f, false},
+    {"Enemy_", 0.85f, true},
+};
+
+}  // namespace
+
 void DefineFigures(MainScene& scene) {
   for (const auto& [name, puppet] : scene.engine.assets.Puppets()) {
-    if (!name.starts_with("Player_") && !name.starts_with("Hero_") && !name.starts_with("Magic_"))
-      continue;
-    scene.engine.templates.Define(name,
-                                  [&shown = puppet](Node& node) { node.Add<Animator>(shown); });
+    for (const FigureFamily& family : kFamilies) {
+      if (!name.starts_with(family.prefix)) continue;
+      const auto build = [&game = scene.game, &shown = puppet, &family](Node& node) {
+        node.Add<Animator>(shown);
+        node.Add<HeroControl>(*game.battleMgr, *game.soundMgr);
+        node.Add<BoxCollider>(Vec2{2 * family.reach, 1}).SetEnabled(false);
+      };
+      if (family.pooled) {
+        scene.game.pool->Define(PoolFamily::Character, name, build);
+      } else {
+        scene.engine.templates.Define(name, build);
+      }
+    }
   }
 }
 

@@ -29,6 +29,10 @@ void BuildMainScene(const Scene& loaded) {
 
   // The battle.
   DefineFigures(scene);
+  DefineBattleEffects(scene);
+  BuildBattlefield(scene);
+  BuildBattleHud(scene);
+  BuildBossResult(scene);
 
   // The protagonist's page.
 

@@ -74,6 +74,10 @@ void BuildSystemPanels(MainScene& scene);
 
 // The battle.
 void DefineFigures(MainScene& scene);
+void DefineBattleEffects(MainScene& scene);
+void BuildBattlefield(MainScene& scene);
+void BuildBattleHud(MainScene& scene);
+void BuildBossResult(MainScene& scene);
 
 // The protagonist's page.
 

@@ -1,0 +1,99 @@
+// What a hit looks and sounds like: effects, numbers, shakes, flashes and the running totals.
+#include "battle/battle_manager.h"
+#include "battle/camera_shake.h"
+#include "battle/damage_popup.h"
+#include "battle/hero_control.h"
+#include "battle/hit_looks.h"
+#include "platform/engine.h"
+#include "record/object_pooling.h"
+#include "record/sound_manager.h"
+
+namespace hasol {
+namespace {
+
+constexpr float kEffectScatter = 0.1f;
+constexpr float kOpponentEffectSeconds = 1;
+constexpr float kPlayerEffectSeconds = 0.5f;
+
+Vec2 Scatter(Random& random) {
+  return {random.Float(-kEffectScatter, kEffectScatter),
+          random.Float(-kEffectScatter, kEffectScatter)};
+}
+
+}  // namespace
+
+Lease BattleManager::AttachEffect(std::string_view name, Node& carrier, Vec2 position, Vec2 scale) {
+  Node& effect = *game.pool->GetEffectObject(name);
+  effect.SetParent(carrier);
+  effect.SetPosition(position);
+  effect.SetScale(scale);
+  return Lease(effect);
+}
+
+Routine BattleManager::ReleaseAfter(Lease effect, float seconds) {
+  co_await Seconds(seconds);
+  game.pool->ReleaseObject(effect);
+}
+
+void BattleManager::PlayHitSound(Swing swing) {
+  if (swing == Swing::Normal) return game.soundMgr->NormalHitSoundOn();
+  game.soundMgr->CriticalHitSoundOn();
+}
+
+void BattleManager::ShowHitEffect(Node& target, const Hit& hit) {
+  if (!isEffect) return;
+  const HitLook& look = LookOf(hit.kind);
+  const auto [name, scale] = look.onOpponent;
+  const int variant = engine.random.Int(1, kHitEffectVariants);
+  const Lease effect = AttachEffect(std::string(name) + std::to_string(variant), target,
+                                    Scatter(engine.random), {scale, scale});
+  StartRoutine(ReleaseAfter(effect, kOpponentEffectSeconds));
+  if (isShake && look.shake > 0) view.cameraMgr->Shake(look.shake, look.shake);
+  DamagePopup::Create(target, hit);
+}
+
+void BattleManager::ShowPlayerHitEffect(HitKind kind) {
+  if (!isEffect) return;
+  Node& player = *party.player;
+  const auto [name, scale] = LookOf(kind).onProtagonist;
+  const Vec2 position = Scatter(engine.random) * (1 / player.Scale().x);
+  const Lease effect = AttachEffect(name, player, position, {scale, scale});
+  StartRoutine(ReleaseAfter(effect, kPlayerEffectSeconds));
+}
+
+void BattleManager::ShowPlayerHit(const Hit& hit) {
+  if (!party.player) return;
+  playerDmg += hit.damage;
+  ShowPlayerHitEffect(hit.kind);
+  ShowTotalPlayerDamage(playerDmg, hit.kind);
+  HitPlayer();
+}
+
+void BattleManager::HitEnemy() {
+  for (const Handle<HeroControl>& control : wave.enemyControl) {
+    if (control) control->Flinch();
+  }
+}
+
+void BattleManager::HitPlayer() {
+  if (party.player) party.player.Control().Flinch();
+}
+
+void BattleManager::ShowTotalDamage(const BigInt& total, HitKind kind) {
+  labels.normalTxt.Show(*view.battlePanel, total, kind);
+}
+
+void BattleManager::ShowTotalBossDamage(const BigInt& total, HitKind kind) {
+  labels.bossTxt.Show(*view.battlePanel, total, kind);
+}
+
+void BattleManager::ShowTotalPlayerDamage(const BigInt& total, HitKind kind) {
+  labels.playerTxt.Show(*view.battlePanel, total, kind);
+}
+
+void BattleManager::CloseDamageText() {
+  labels.normalTxt.Close();
+  labels.bossTxt.Close();
+}
+
+}  // namespace hasol

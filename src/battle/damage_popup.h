@@ -1,0 +1,33 @@
+// The number that a hit throws up from its target: it rises and grows, then shrinks and fades.
+#pragma once
+
+#include "battle/hit_rules.h"
+#include "platform/behaviour.h"
+
+namespace hasol {
+
+class Label;
+
+class DamagePopup final : public Behaviour {
+ public:
+  static constexpr const char* kTemplate = "pfDamagePopup";
+
+  /// `textMesh` is a child of the node, and is measured in pixels. `vector1` is the speed at the
+  /// start in world units a second, `vector2` the share of it that is lost in a second.
+  DamagePopup(Node& node, Label& textMesh, float vector1, float vector2);
+
+  static DamagePopup& Create(Node& target, const Hit& hit);
+
+  void Update(float dt) override;
+
+ private:
+  void Setup(const Hit& hit);
+
+  Label& textMesh;
+  float vector1, vector2;
+  Vec2 moveVector;
+  Color textColor;
+  float disappearTimer = 0;
+};
+
+}  // namespace hasol

@@ -1,0 +1,27 @@
+#include "battle/running_label.h"
+
+#include "battle/hit_looks.h"
+#include "platform/engine.h"
+#include "platform/label.h"
+#include "record/korean_units.h"
+
+namespace hasol {
+
+void RunningLabel::Show(Node& battlePanel, const BigInt& total, HitKind kind) {
+  if (!label) Open(battlePanel);
+  textMesh->SetText(ChangeNumber(total));
+  textMesh->SetColor(LookOf(kind).totalColor);
+}
+
+void RunningLabel::Open(Node& battlePanel) {
+  label = battlePanel.engine.templates.Instantiate(templateName, battlePanel);
+  label->SetPosition(position);
+  label->SetScale({1, -1});
+  textMesh = label->GetInChildren<Label>();
+}
+
+void RunningLabel::Close() {
+  if (Node* open = std::exchange(label, {}).Get()) open->Destroy();
+}
+
+}  // namespace hasol
