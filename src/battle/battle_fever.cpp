@@ -1,6 +1,8 @@
 // Fever: hits fill its gauge, and while the gauge drains the protagonist is stronger and faster.
 #include "battle/battle_manager.h"
+#include "battle/stat_rules.h"
 #include "growth/skill_manager.h"
+#include "growth/skill_rules.h"
 #include "platform/button.h"
 #include "platform/slider.h"
 #include "record/data_manager.h"
@@ -33,9 +35,12 @@ void BattleManager::ButtonStartFever() {
   isFever = true;
   view.feverMask->Show();
 
-  atk += atk * game.skillMgr->GetSkillValue(0) * 0.01f;
-  moveSpeed = std::min(moveSpeed + game.skillMgr->GetSkillValue(1), kMaxMoveSpeed);
-  atkSpeed = std::min(atkSpeed + game.skillMgr->GetSkillValue(2), kMaxAtkSpeed);
+  const auto bonus = [this](PassiveSkill skill) {
+    return game.skillMgr->GetSkillValue(static_cast<int>(skill));
+  };
+  atk += atk * bonus(PassiveSkill::FeverAtk) * 0.01f;
+  moveSpeed = std::min(moveSpeed + bonus(PassiveSkill::FeverMoveSpeed), kMaxMoveSpeed);
+  atkSpeed = std::min(atkSpeed + bonus(PassiveSkill::FeverAtkSpeed), kMaxAttackSpeed);
   ShowFeverEffect();
   RefreshPlayerMotion();
 }

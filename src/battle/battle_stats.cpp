@@ -4,6 +4,7 @@
 #include "growth/quest_manager.h"
 #include "growth/state_manager.h"
 #include "growth/upgrade_manager.h"
+#include "platform/slider.h"
 #include "record/data_manager.h"
 
 namespace hasol {
@@ -12,7 +13,7 @@ void BattleManager::SetPlayerStatInfo() {
   const auto [attack, speed, gold] = game.buffMgr->isBuff;
   const RebuiltStats rebuilt = RebuildStats(*game.dataMgr, {attack, speed, gold});
   static_cast<PlayerStats&>(*this) = rebuilt.stats;
-  // PENDING (battle): feverSlider->SetMaximum(rebuilt.feverGauge);
+  view.feverSlider->SetMaximum(rebuilt.feverGauge);
 
   game.questMgr->SetQuestMaxTime();
   game.questMgr->SetQuestLevelInfo();
