@@ -5,6 +5,7 @@
 
 #include "service/client/client.h"
 #include "service/client/embedded_link.h"
+#include "service/client/network_link.h"
 #include "service/client/profile.h"
 #include "service/tree/sqlite_store.h"
 #include "service/world/keys.h"
@@ -22,7 +23,9 @@ void CheckProfileName(const std::string& name) {
 }
 
 std::unique_ptr<Link> OpenLink(Mailbox& mailbox, const BackendOptions& options) {
-  if (!options.serverUrl.empty()) throw ServiceError("this build cannot reach a server");
+  if (!options.serverUrl.empty()) {
+    return MakeNetworkLink(mailbox, options.serverUrl, options.lockstep);
+  }
   const Durability durability = options.lockstep ? Durability::Process : Durability::Disk;
   Service service(OpenSqliteStore(options.dataFolder, durability), options.clock);
   return options.lockstep ? MakeLockstepLink(mailbox, std::move(service))

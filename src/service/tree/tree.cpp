@@ -99,6 +99,12 @@ DbValue Tree::Get(const Path& path) {
   return Assemble(row, rows.end(), prefix);
 }
 
+std::size_t Tree::CountLeaves(const Path& path) {
+  Prefetch({&path, 1});
+  const RowRange range = SubtreeRange(RowPrefix(path));
+  return std::distance(rows.lower_bound(range.from), rows.lower_bound(range.to));
+}
+
 void Tree::Set(const Path& path, const DbValue& value) {
   Prefetch({&path, 1});
   const std::string prefix = RowPrefix(path);

@@ -31,6 +31,7 @@ class Tree {
 
   /// Children ascend by key.
   DbValue Get(const Path& path);
+  std::size_t CountLeaves(const Path& path);
   /// Replaces the subtree with a value that `IsStorable` there.
   void Set(const Path& path, const DbValue& value);
   /// Removes a leaf that stands where a branch on the way to `path` has to be.

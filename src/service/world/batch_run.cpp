@@ -16,6 +16,8 @@ using Outcome = Answer::Outcome;
 
 constexpr std::size_t kMaxMergedChildren = 128;
 constexpr int kMaxTablesPerBatch = 16;
+/// Of one batch's answers, tables apart; once it is reached, only plain writes are carried out.
+constexpr std::size_t kMaxAnswerBytes = 1 << 20;
 
 struct Change {
   Path path;
@@ -23,6 +25,12 @@ struct Change {
 };
 
 Answer Failure(std::string reason) { return {Outcome::Failed, DbValue(std::move(reason))}; }
+
+std::size_t BytesOf(const DbValue& value) {
+  std::size_t bytes = value.Text().size();
+  for (const DbChild& child : value.Children()) bytes += child.key.size() + BytesOf(child.value);
+  return bytes;
+}
 
 /// What a write, merge or swap replaces; nothing if any of it could not be stored.
 std::optional<std::vector<Change>> ChangesOf(const Request& request) {
@@ -57,15 +65,20 @@ class BatchRun {
     const bool repeated = last.batchNumber > 0 && batch.number <= last.batchNumber;
 
     std::vector<Answer> answers;
+    std::size_t answerBytes = 0;
     Receipt receipt{batch.number};
     for (const Request& request : batch.requests) {
-      if (!repeated || !request.IsWrite()) {
+      if (answerBytes > kMaxAnswerBytes && request.kind != Kind::Write &&
+          request.kind != Kind::Merge) {
+        answers.push_back(Failure("too much is read at once"));
+      } else if (!repeated || !request.IsWrite()) {
         answers.push_back(Carry(request));
       } else if (batch.number == last.batchNumber && answers.size() < last.outcomes.size()) {
         answers.push_back(Conclude(request, static_cast<Outcome>(last.outcomes[answers.size()])));
       } else {
         answers.push_back(Failure("a later batch has been saved"));
       }
+      answerBytes += BytesOf(answers.back().value);
       receipt.outcomes += static_cast<char>(answers.back().outcome);
     }
     if (writes && !repeated && SignedIn() && !account.IsSuperseded()) account.KeepReceipt(receipt);
@@ -99,10 +112,11 @@ class BatchRun {
 
   Answer Read(const Request& request) {
     const std::optional<Path> path = ParsePath(request.path);
-    if (!path) return Failure("not a valid path");
+    const std::string orderKey = request.value.Text();
+    if (!path || orderKey.size() > kMaxPathBytes) return Failure("not a valid path");
     if (!MayRead(session, *path)) return {Outcome::Refused};
     if (request.kind == Kind::Subscribe) return {};
-    if (!IsTable(*path)) return {Outcome::Ok, OrderedBy(tree.Get(*path), request.value.Text())};
+    if (!IsTable(*path)) return {Outcome::Ok, OrderedBy(tree.Get(*path), orderKey)};
     return ++tables > kMaxTablesPerBatch ? Failure("too many tables at once")
                                          : Answer{.awaitsTable = true};
   }

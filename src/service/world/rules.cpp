@@ -89,7 +89,7 @@ bool MayWriteRecord(Tree& tree, const Path& path, const DbValue& value) {
     return value.Text() == "0" && (!current.Exists() || current.Text() == "0");
   }
   const Path record(path.begin(), path.end() - 1);
-  return current.Exists() || tree.Get(record).Children().size() < kMaxRecordKeys;
+  return current.Exists() || tree.CountLeaves(record) < kMaxRecordKeys;
 }
 
 bool MayTakeNickname(Tree& tree, Account& account, const DbValue& value) {

@@ -1,0 +1,57 @@
+// The hosted service: many players on one world.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "apps/store_options.h"
+#include "service/server/server.h"
+
+namespace hasol {
+namespace {
+
+void AddServerOptions(CLI::App& program, ServerOptions& options) {
+  ListenOptions& listen = options.listen;
+  program.add_option("--listen", listen.address, "Where to listen; port 0 takes a free one")
+      ->type_name("HOST:PORT")
+      ->capture_default_str();
+  CLI::Option* certificate =
+      program.add_option("--certificate", listen.certificate, "Speak TLS with this PEM chain")
+          ->check(CLI::ExistingFile);
+  CLI::Option* key = program.add_option("--key", listen.privateKey, "The certificate's PEM key")
+                         ->check(CLI::ExistingFile);
+  certificate->needs(key);
+  key->needs(certificate);
+  program.add_flag("--insecure", listen.insecure, "Listen beyond loopback without TLS");
+  program.add_option("--max-connections", listen.maxConnections, "Turn away any more than these")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  program.add_option("--rate", options.rate, "Requests per second of one connection")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+}
+
+void Serve(const StoreOptions& store, const ServerOptions& options) {
+  // Blocked before any thread starts, so that they arrive here and nowhere else.
+  sigset_t endings;
+  sigemptyset(&endings);
+  sigaddset(&endings, SIGINT);
+  sigaddset(&endings, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+  const Server server([&] { return OpenStore(store); }, options);
+  std::cout << "listening on " << server.Url() << std::endl;
+  int received = 0;
+  sigwait(&endings, &received);
+}
+
+}  // namespace
+}  // namespace hasol
+
+int main(int argc, char** argv) {
+  CLI::App program("Serves one world to many players, until SIGTERM or Ctrl-C.", "hasol-server");
+  hasol::StoreOptions store;
+  hasol::ServerOptions options;
+  hasol::AddStoreOptions(program, store);
+  hasol::AddServerOptions(program, options);
+  return hasol::RunProgram(program, argc, argv, [&] { hasol::Serve(store, options); });
+}

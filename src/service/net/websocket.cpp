@@ -1,0 +1,318 @@
+#include "service/net/websocket.h"
+
+#include <fmt/core.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "service/error.h"
+#include "service/net/address.h"
+
+namespace hasol {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using ErrorCode = beast::error_code;
+using namespace std::chrono_literals;
+
+/// From the first packet to an open channel, or to the end of a plain request.
+constexpr auto kOpeningLimit = 10s;
+// A ping goes out after half of these. The server is the more patient, for slow downloads.
+constexpr auto kSilentServerLimit = 10s;
+constexpr auto kSilentGameLimit = 60s;
+constexpr auto kAcceptRetry = 100ms;
+constexpr std::size_t kMaxAnswerBytes = 256 << 20;
+/// An idle connection keeps no larger buffer than this.
+constexpr std::size_t kKeptBufferBytes = 8 << 10;
+
+using Socket = tcp::socket::rebind_executor<asio::io_context::executor_type>::other;
+
+/// A socket with or without TLS, so that all above it is written and compiled once. The names are
+/// those that Asio and Beast look for.
+struct Transport {
+  using executor_type = Socket::executor_type;
+
+  Transport(Socket plain, ssl::context* context) : socket(std::move(plain)) {
+    if (context) tls.emplace(socket, *context);
+  }
+
+  executor_type get_executor() { return socket.get_executor(); }
+  Socket& next_layer() { return socket; }
+
+  template <typename Buffers, typename Handler>
+  void async_read_some(const Buffers& buffers, Handler&& handler) {
+    if (tls) return tls->async_read_some(buffers, std::forward<Handler>(handler));
+    socket.async_read_some(buffers, std::forward<Handler>(handler));
+  }
+
+  template <typename Buffers, typename Handler>
+  void async_write_some(const Buffers& buffers, Handler&& handler) {
+    if (tls) return tls->async_write_some(buffers, std::forward<Handler>(handler));
+    socket.async_write_some(buffers, std::forward<Handler>(handler));
+  }
+
+  Socket socket;
+  std::optional<ssl::stream<Socket&>> tls;
+};
+
+template <typename Handler>
+void async_teardown(beast::role_type role, Transport& transport, Handler&& handler) {
+  websocket::async_teardown(role, transport.socket, std::forward<Handler>(handler));
+}
+
+class Connection final : public Channel, public std::enable_shared_from_this<Connection> {
+ public:
+  using OnOpened = std::function<void(ErrorCode)>;
+
+  Connection(Socket socket, ssl::context* context)
+      : openingTimer(socket.get_executor()), stream(std::move(socket), context) {}
+
+  void OpenAsGame(const Address& address, const tcp::resolver::results_type& endpoints,
+                  OnOpened done) {
+    Prepare(kSilentServerLimit, kMaxAnswerBytes);
+    if (auto& tls = stream.next_layer().tls) {
+      SSL_set_tlsext_host_name(tls->native_handle(), address.host.c_str());
+      tls->set_verify_callback(ssl::host_name_verification(address.host));
+    }
+    const auto self = shared_from_this();
+    const auto upgrade = [self, address, done](ErrorCode error) {
+      if (error) return done(error);
+      self->stream.async_handshake(address.Authority(), "/", self->Opened(done));
+    };
+    asio::async_connect(Plain(), endpoints, [self, upgrade](ErrorCode error, const tcp::endpoint&) {
+      error ? upgrade(error) : self->Secure(ssl::stream_base::client, upgrade);
+    });
+  }
+
+  /// `seat` is held for as long as the connection lives.
+  void OpenAsServer(std::shared_ptr<const ListenHandlers> seat) {
+    handlers = std::move(seat);
+    Prepare(kSilentGameLimit, kMaxBatchBytes);
+    // Unmasked and unfragmented, a message goes out straight from its pieces.
+    stream.auto_fragment(false);
+    Secure(ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
+      if (!error) self->ReadRequest();
+    });
+  }
+
+  void Read(std::function<void(std::optional<std::string_view>)> done) override {
+    buffer.clear();
+    if (buffer.capacity() > kKeptBufferBytes) buffer.shrink_to_fit();
+    stream.async_read(
+        buffer, [self = shared_from_this(), done = std::move(done)](ErrorCode error, std::size_t) {
+          if (error) return done(std::nullopt);
+          const auto data = self->buffer.data();
+          done(std::string_view(static_cast<const char*>(data.data()), data.size()));
+        });
+  }
+
+  void Write(Message message, std::function<void()> done) override {
+    outgoing.clear();
+    for (const Piece& piece : message) outgoing.push_back(asio::buffer(*piece));
+    stream.async_write(beast::span<const asio::const_buffer>(outgoing),
+                       [self = shared_from_this(), message = std::move(message),
+                        done = std::move(done)](ErrorCode error, std::size_t) {
+                         if (error) self->Close();
+                         done();
+                       });
+  }
+
+  void Close() override {
+    ErrorCode ignored;
+    Plain().close(ignored);
+  }
+
+ private:
+  using HttpRequest = http::request<http::empty_body>;
+
+  Socket& Plain() { return stream.next_layer().socket; }
+
+  void Prepare(std::chrono::seconds silenceLimit, std::size_t maxMessageBytes) {
+    stream.set_option(websocket::stream_base::timeout{kOpeningLimit, silenceLimit, true});
+    stream.read_message_max(maxMessageBytes);
+    openingTimer.expires_after(kOpeningLimit);
+    openingTimer.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
+      if (const auto self = weak.lock(); self && !cancelled) self->Close();
+    });
+  }
+
+  void Secure(ssl::stream_base::handshake_type side, OnOpened done) {
+    ErrorCode ignored;
+    Plain().set_option(tcp::no_delay(true), ignored);
+    auto& tls = stream.next_layer().tls;
+    tls ? tls->async_handshake(side, std::move(done)) : done({});
+  }
+
+  OnOpened Opened(OnOpened done) {
+    return [self = shared_from_this(), done = std::move(done)](ErrorCode error) {
+      self->openingTimer.cancel();
+      done(error);
+    };
+  }
+
+  void ReadRequest() {
+    const auto request = std::make_shared<HttpRequest>();
+    http::async_read(stream.next_layer(), buffer, *request,
+                     [self = shared_from_this(), request](ErrorCode error, std::size_t) {
+                       if (!error) self->Route(*request);
+                     });
+  }
+
+  void Route(const HttpRequest& request) {
+    const auto self = shared_from_this();
+    if (websocket::is_upgrade(request)) {
+      stream.async_accept(request, Opened([self](ErrorCode error) {
+                            if (!error) self->handlers->opened(self);
+                          }));
+    } else if (request.method() == http::verb::get) {
+      handlers->get(request.target(), [self](WebReply reply) { self->Respond(std::move(reply)); });
+    } else {
+      Respond({WebReply::Status::NotFound});
+    }
+  }
+
+  void Respond(WebReply reply) {
+    const auto response = std::make_shared<http::response<http::string_body>>();
+    response->result(static_cast<unsigned>(reply.status));
+    response->set(http::field::content_type, "text/plain; charset=utf-8");
+    response->set(http::field::cache_control, "no-store");
+    response->keep_alive(false);
+    response->body() = std::move(reply.body);
+    response->prepare_payload();
+    http::async_write(stream.next_layer(), *response,
+                      [self = shared_from_this(), response](ErrorCode, std::size_t) {});
+  }
+
+  asio::steady_timer openingTimer;
+  websocket::stream<Transport, false> stream;
+  beast::flat_buffer buffer;
+  std::vector<asio::const_buffer> outgoing;
+  std::shared_ptr<const ListenHandlers> handlers;
+};
+
+std::unique_ptr<ssl::context> MakeTlsContext() {
+  auto context = std::make_unique<ssl::context>(ssl::context::tls);
+  SSL_CTX_set_min_proto_version(context->native_handle(), TLS1_2_VERSION);
+  return context;
+}
+
+class UrlDialer final : public Dialer {
+ public:
+  UrlDialer(asio::io_context& io, Address server)
+      : io(io), resolver(io), address(std::move(server)) {
+    if (!address.tls) return;
+    context = MakeTlsContext();
+    context->set_default_verify_paths();
+    context->set_verify_mode(ssl::verify_peer);
+  }
+
+  void Dial(OnDialed done) override {
+    const auto connect = [this, done](ErrorCode error, const tcp::resolver::results_type& found) {
+      if (error) return done(nullptr, error.message());
+      const auto connection = std::make_shared<Connection>(Socket(io), context.get());
+      connection->OpenAsGame(address, found, [connection, done](ErrorCode failure) {
+        done(failure ? nullptr : connection, failure.message());
+      });
+    };
+    resolver.async_resolve(address.host, address.port, tcp::resolver::numeric_service, connect);
+  }
+
+ private:
+  asio::io_context& io;
+  tcp::resolver resolver;
+  Address address;
+  std::unique_ptr<ssl::context> context;
+};
+
+class Listener : public std::enable_shared_from_this<Listener> {
+ public:
+  Listener(asio::io_context& io, const ListenOptions& options, ListenHandlers handlers)
+      : io(io),
+        acceptor(io),
+        retryTimer(io),
+        maxConnections(options.maxConnections),
+        handlers(std::make_shared<const ListenHandlers>(std::move(handlers))) {
+    if (options.certificate.empty()) return;
+    context = MakeTlsContext();
+    context->use_certificate_chain_file(options.certificate);
+    context->use_private_key_file(options.privateKey, ssl::context::pem);
+    if (SSL_CTX_check_private_key(context->native_handle()) != 1) {
+      throw ServiceError("the private key does not belong to the certificate");
+    }
+  }
+
+  Address Bind(Address address, bool insecure) {
+    const tcp::endpoint endpoint =
+        *tcp::resolver(io).resolve(address.host, address.port, tcp::resolver::passive).begin();
+    if (!context && !insecure && !endpoint.address().is_loopback()) {
+      throw ServiceError(
+          "beyond loopback, players' keys need TLS: give a certificate, or --insecure if a proxy "
+          "in front has one");
+    }
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen();
+    return {address.host, std::to_string(acceptor.local_endpoint().port()), context != nullptr};
+  }
+
+  void Accept() {
+    acceptor.async_accept(io, [self = shared_from_this()](ErrorCode error, Socket socket) {
+      if (error) {
+        // Most likely out of file descriptors, which trying again at once would not mend.
+        self->retryTimer.expires_after(kAcceptRetry);
+        return self->retryTimer.async_wait([self](ErrorCode) { self->Accept(); });
+      }
+      if (self->Connections() < self->maxConnections) {
+        std::make_shared<Connection>(std::move(socket), self->context.get())
+            ->OpenAsServer(self->handlers);
+      }
+      self->Accept();
+    });
+  }
+
+ private:
+  long Connections() const { return handlers.use_count() - 1; }
+
+  asio::io_context& io;
+  tcp::acceptor acceptor;
+  asio::steady_timer retryTimer;
+  long maxConnections;
+  std::shared_ptr<const ListenHandlers> handlers;
+  std::unique_ptr<ssl::context> context;
+};
+
+}  // namespace
+
+std::unique_ptr<Dialer> MakeDialer(asio::io_context& io, const std::string& url) {
+  std::optional<Address> address = ParseUrl(url);
+  if (!address) throw ServiceError("a server's URL is http://HOST:PORT or https://HOST:PORT");
+  return std::make_unique<UrlDialer>(io, std::move(*address));
+}
+
+std::string Listen(asio::io_context& io, const ListenOptions& options, ListenHandlers handlers) {
+  const std::optional<Address> address = ParseAuthority(options.address);
+  if (!address) throw ServiceError("the address to listen on is HOST:PORT");
+  try {
+    const auto listener = std::make_shared<Listener>(io, options, std::move(handlers));
+    const Address bound = listener->Bind(*address, options.insecure);
+    listener->Accept();
+    return bound.Url();
+  } catch (const boost::system::system_error& error) {
+    const std::string_view step = error.what();
+    throw ServiceError(fmt::format("cannot listen on {}: {}: {}", options.address,
+                                   step.substr(0, step.find(':')), error.code().message()));
+  }
+}
+
+}  // namespace hasol

@@ -1,0 +1,74 @@
+// WebSocket connections, plain or over TLS, from either end. This is the only place that knows Beast.
+// Everything here is used, and calls back, on the one thread that runs the `io_context`.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "service/net/wire.h"
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace hasol {
+
+/// An open connection. It ends by itself when the other side has been silent to pings for too long.
+class Channel {
+ public:
+  virtual ~Channel() = default;
+
+  /// Gives the next message, or nothing when the connection has ended. One at a time.
+  virtual void Read(std::function<void(std::optional<std::string_view>)> done) = 0;
+  /// One at a time. A failure ends the connection.
+  virtual void Write(Message message, std::function<void()> done) = 0;
+  virtual void Close() = 0;
+};
+
+class Dialer {
+ public:
+  /// The channel, or null and the reason.
+  using OnDialed = std::function<void(std::shared_ptr<Channel>, const std::string& error)>;
+
+  virtual ~Dialer() = default;
+  virtual void Dial(OnDialed done) = 0;
+};
+
+/// For "https://…" the server must show a certificate for that host which the system trusts.
+/// Throws `ServiceError` unless the URL is "http://" or "https://", a host and perhaps a port.
+std::unique_ptr<Dialer> MakeDialer(boost::asio::io_context& io, const std::string& url);
+
+struct ListenOptions {
+  /// HOST:PORT; port 0 takes any free one.
+  std::string address = "127.0.0.1:8080";
+  /// PEM files; with them, the server speaks TLS and nothing else.
+  std::filesystem::path certificate;
+  std::filesystem::path privateKey;
+  /// Allows an address beyond loopback without TLS.
+  bool insecure = false;
+  long maxConnections = 12000;
+};
+
+struct WebReply {
+  enum class Status { Ok = 200, NotFound = 404, Unavailable = 503 };
+
+  Status status;
+  std::string body;
+};
+
+struct ListenHandlers {
+  std::function<void(std::shared_ptr<Channel>)> opened;
+  /// A plain HTTP GET.
+  std::function<void(std::string target, std::function<void(WebReply)> reply)> get;
+};
+
+/// Accepts connections for as long as the `io_context` runs, and returns the URL to dial.
+/// Throws `ServiceError` for an address or a certificate that cannot be used.
+std::string Listen(boost::asio::io_context& io, const ListenOptions& options,
+                   ListenHandlers handlers);
+
+}  // namespace hasol

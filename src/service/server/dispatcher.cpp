@@ -1,0 +1,187 @@
+#include "service/server/dispatcher.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <map>
+
+#include "service/server/lane.h"
+#include "service/tree/json.h"
+
+namespace hasol {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+/// In requests; keeps a transaction within a few tens of milliseconds.
+constexpr std::size_t kFullGroup = 1024;
+constexpr std::size_t kMaxCachedTables = 32;
+constexpr auto kWatchInterval = 100ms;
+constexpr auto kComplaintInterval = 5s;
+
+struct Task {
+  Job job;
+  Dispatcher::OnDone done;
+
+  void Finish(Message message) { std::exchange(done, {})(std::move(job), std::move(message)); }
+};
+
+/// Tables as JSON. All who asked before a table was read share that one reading, and so do those who
+/// ask later while its revision stands.
+class TableCache {
+ public:
+  explicit TableCache(Service service) : service(std::move(service)) {}
+
+  /// Call it between the last of a group's requests arriving and the first being answered.
+  void Refresh() { revisions = service.Revisions(); }
+
+  std::vector<Piece> TablesOf(const Job& job) {
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < job.answers.size(); ++i) {
+      const Request& read = job.batch.requests[i];
+      if (job.answers[i].awaitsTable) pieces.push_back(Get(*ParsePath(read.path), read.value.Text()));
+    }
+    return pieces;
+  }
+
+ private:
+  struct Entry {
+    DbValue revision;
+    Piece json;
+  };
+
+  Piece Get(const Path& path, const std::string& orderKey) {
+    if (entries.size() > kMaxCachedTables) entries.clear();
+    Entry& entry = entries[{path, orderKey}];
+    const DbValue& revision = revisions.Child(path.front());
+    if (!entry.json || entry.revision != revision) {
+      entry = {revision, MakePiece(ToJson(OrderedBy(service.ReadTable(path), orderKey)))};
+    }
+    return entry.json;
+  }
+
+  Service service;
+  DbValue revisions;
+  std::map<std::pair<Path, std::string>, Entry> entries;
+};
+
+}  // namespace
+
+class Dispatcher::Workers {
+ public:
+  Workers(const StoreOpener& openStore, const WallClock& clock, OnChange changed)
+      : reader(openStore(), clock),
+        writer(openStore(), clock),
+        lookout(openStore(), clock),
+        tables(Service(openStore(), clock)),
+        changed(std::move(changed)) {}
+
+  void Submit(Task task) {
+    Lane<Task>& lane = task.job.Writes() ? writeLane : readLane;
+    std::size_t weight = 0;
+    for (const Request& request : task.job.batch.requests) {
+      weight += std::max<std::size_t>(1, request.value.Children().size());
+    }
+    lane.Push(std::move(task), weight);
+  }
+
+  void SetWatched(const std::string& path, bool watched) {
+    const std::lock_guard lock(watchMutex);
+    watchOrders[path] = watched;
+  }
+
+ private:
+  /// Runs `work`; false if the store failed, which is logged now and then.
+  bool Try(const std::function<void()>& work) {
+    try {
+      work();
+      return true;
+    } catch (const ServiceError& error) {
+      if (const auto now = SteadyClock::now(); now >= nextComplaint.load()) {
+        nextComplaint = now + kComplaintInterval;
+        spdlog::error("{}", error.what());
+      }
+      return false;
+    }
+  }
+
+  void Execute(Service& service, std::vector<Task>& group) {
+    std::vector<Job*> jobs;
+    for (Task& task : group) jobs.push_back(&task.job);
+    const bool executed = Try([&] { service.Execute(jobs); });
+    for (Task& task : group) {
+      if (!executed) {
+        task.Finish({});
+      } else if (std::ranges::any_of(task.job.answers, &Answer::awaitsTable)) {
+        tableLane.Push(std::move(task), 1);
+      } else {
+        task.Finish(EncodeAnswers(task.job.answers, {}));
+      }
+    }
+  }
+
+  void ReadTables(std::vector<Task>& group) {
+    auto task = group.begin();
+    Try([&] {
+      tables.Refresh();
+      for (; task != group.end(); ++task) {
+        task->Finish(EncodeAnswers(task->job.answers, tables.TablesOf(task->job)));
+      }
+    });
+    for (; task != group.end(); ++task) task->Finish({});
+  }
+
+  void KeepWatch(std::stop_token stop) {
+    Watcher watcher;
+    for (; !stop.stop_requested(); std::this_thread::sleep_for(kWatchInterval)) {
+      for (const auto& [path, watched] : TakeWatchOrders()) {
+        watched ? watcher.Watch(*ParsePath(path)) : watcher.Forget(*ParsePath(path));
+      }
+      std::vector<PathChange> changes;
+      Try([&] {
+        lookout.KeepCalendar();
+        watcher.Look(lookout, changes);
+      });
+      for (const PathChange& change : changes) changed(change.path, MakePiece(EncodeChange(change)));
+    }
+  }
+
+  std::map<std::string, bool> TakeWatchOrders() {
+    const std::lock_guard lock(watchMutex);
+    return std::exchange(watchOrders, {});
+  }
+
+  Service reader;
+  Service writer;
+  Service lookout;
+  TableCache tables;
+  OnChange changed;
+  std::atomic<SteadyClock::time_point> nextComplaint;
+  std::mutex watchMutex;
+  std::map<std::string, bool> watchOrders;
+
+  // Last, and in this order, since each thread uses what stands above it.
+  Lane<Task> tableLane{std::numeric_limits<std::size_t>::max(),
+                       [this](std::vector<Task>& group) { ReadTables(group); }};
+  Lane<Task> readLane{kFullGroup, [this](std::vector<Task>& group) { Execute(reader, group); }};
+  Lane<Task> writeLane{kFullGroup, [this](std::vector<Task>& group) { Execute(writer, group); }};
+  std::jthread watchThread{[this](std::stop_token stop) { KeepWatch(stop); }};
+};
+
+Dispatcher::Dispatcher(const StoreOpener& openStore, const WallClock& clock, OnChange changed)
+    : workers(std::make_unique<Workers>(openStore, clock, std::move(changed))) {}
+
+Dispatcher::~Dispatcher() = default;
+
+void Dispatcher::Submit(Job job, OnDone done) {
+  workers->Submit({std::move(job), std::move(done)});
+}
+
+void Dispatcher::Watch(const std::string& path) { workers->SetWatched(path, true); }
+
+void Dispatcher::Forget(const std::string& path) { workers->SetWatched(path, false); }
+
+}  // namespace hasol

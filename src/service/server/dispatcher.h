@@ -1,0 +1,38 @@
+// Does a server's work on the database, off the network's thread. Four threads, each with a store
+// connection of its own, keep unlike work apart: small reads never wait for the disk, and neither
+// they nor the writes ever wait for a table or for the subscriptions.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "service/net/wire.h"
+#include "service/world/service.h"
+
+namespace hasol {
+
+using StoreOpener = std::function<std::unique_ptr<Store>()>;
+
+class Dispatcher {
+ public:
+  /// The job as it ended, with its answers as a message; an empty one if the store failed.
+  using OnDone = std::function<void(Job, Message)>;
+  using OnChange = std::function<void(const std::string& path, Piece message)>;
+
+  /// Both kinds of callback are made on the dispatcher's threads.
+  Dispatcher(const StoreOpener& openStore, const WallClock& clock, OnChange changed);
+  ~Dispatcher();
+
+  void Submit(Job job, OnDone done);
+
+  /// Reports the path's value soon, and then every change.
+  void Watch(const std::string& path);
+  void Forget(const std::string& path);
+
+ private:
+  class Workers;
+  std::unique_ptr<Workers> workers;
+};
+
+}  // namespace hasol

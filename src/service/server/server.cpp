@@ -1,0 +1,64 @@
+#include "service/server/server.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <thread>
+
+#include "service/server/visitor.h"
+
+namespace hasol {
+namespace {
+
+namespace asio = boost::asio;
+
+WebReply ToWebReply(const Job& job, bool executed) {
+  if (!executed) return {WebReply::Status::Unavailable};
+  const Answer& answer = job.answers.front();
+  if (!answer.Ok()) return {WebReply::Status::NotFound};
+  return {WebReply::Status::Ok, answer.value.Text()};
+}
+
+}  // namespace
+
+class Server::Parts {
+ public:
+  Parts(const StoreOpener& openStore, const ServerOptions& options)
+      : dispatcher(openStore, SystemTime, std::bind_front(&Parts::Changed, this)),
+        reception{io, dispatcher, topics, options.rate},
+        url(Listen(io, options.listen,
+                   {std::bind_front(ServeVisitor, std::cref(reception)),
+                    std::bind_front(&Parts::Get, this)})),
+        thread([this] { io.run(); }) {}
+
+  ~Parts() { io.stop(); }
+
+  const std::string& Url() const { return url; }
+
+ private:
+  void Changed(const std::string& path, const Piece& message) {
+    asio::post(io, [=, this] { topics.Publish(path, message); });
+  }
+
+  void Get(std::string target, std::function<void(WebReply)> reply) {
+    auto done = [this, reply = std::move(reply)](const Job& job, const Message& answers) mutable {
+      asio::post(io, std::bind_front(std::move(reply), ToWebReply(job, !answers.empty())));
+    };
+    dispatcher.Submit({.batch = {1, {{Request::Kind::Get, std::move(target)}}}}, std::move(done));
+  }
+
+  asio::io_context io{1};
+  Dispatcher dispatcher;
+  Topics topics{io, dispatcher};
+  Reception reception;
+  std::string url;
+  std::jthread thread;
+};
+
+Server::Server(const StoreOpener& openStore, const ServerOptions& options)
+    : parts(std::make_unique<Parts>(openStore, options)) {}
+
+Server::~Server() = default;
+
+const std::string& Server::Url() const { return parts->Url(); }
+
+}  // namespace hasol

@@ -1,0 +1,33 @@
+// The service over the network. It listens and serves, on threads of its own, for as long as it
+// lives. Ending it loses nothing: every answered write is on disk, and the games repeat the others.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "service/net/websocket.h"
+#include "service/server/dispatcher.h"
+
+namespace hasol {
+
+struct ServerOptions {
+  ListenOptions listen;
+  /// The lasting rate of each connection, in requests per second. A game makes two or three.
+  double rate = 200;
+};
+
+class Server {
+ public:
+  /// Throws `ServiceError` if the store, the address or the certificate cannot be used.
+  Server(const StoreOpener& openStore, const ServerOptions& options);
+  ~Server();
+
+  /// What to give the game's `--server`.
+  const std::string& Url() const;
+
+ private:
+  class Parts;
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace hasol

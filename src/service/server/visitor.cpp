@@ -1,0 +1,129 @@
+#include "service/server/visitor.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+namespace hasol {
+namespace {
+
+namespace asio = boost::asio;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::size_t kMaxSubscriptions = 8;
+/// A connection may be this far ahead of its rate before it is slowed down.
+constexpr std::chrono::seconds kBurst{10};
+// So many bytes count against the rate as much as one request.
+constexpr double kBytesInPerRequest = 256;
+constexpr double kBytesOutPerRequest = 8192;
+
+class Visitor final : public Subscriber, public std::enable_shared_from_this<Visitor> {
+ public:
+  Visitor(const Reception& reception, std::shared_ptr<Channel> channel)
+      : reception(reception), channel(std::move(channel)), pause(reception.io) {}
+
+  void ReadNext() {
+    channel->Read([self = shared_from_this()](std::optional<std::string_view> message) {
+      message ? self->Handle(*message) : self->End();
+    });
+  }
+
+  void Tell(const std::string& path, const Piece& message) override {
+    Subscription& subscription = subscriptions.at(path);
+    if (subscription.latest == message) return;
+    subscription = {message, true};
+    WriteNext();
+  }
+
+ private:
+  struct Subscription {
+    Piece latest;
+    bool unsent = false;
+  };
+
+  void Handle(std::string_view message) {
+    std::optional<Batch> batch = DecodeBatch(message);
+    if (!batch) return End();
+    Charge(batch->requests.size() + message.size() / kBytesInPerRequest);
+    auto done = [self = shared_from_this()](Job job, Message answers) mutable {
+      // Hands `self` on, so that a connection is never destroyed on the dispatcher's thread.
+      asio::io_context& io = self->reception.io;
+      asio::post(io, [self = std::move(self), job = std::move(job),
+                      answers = std::move(answers)]() mutable {
+        self->Conclude(job, std::move(answers));
+      });
+    };
+    reception.dispatcher.Submit({session, std::move(*batch)}, std::move(done));
+  }
+
+  void Conclude(const Job& job, Message answers) {
+    // Without the store, the game is better off knowing: it waits, dials again and repeats.
+    if (answers.empty()) return End();
+    session = job.session;
+    for (const Piece& piece : answers) Charge(piece->size() / kBytesOutPerRequest);
+    unsentAnswers = std::move(answers);
+    for (std::size_t i = 0; i < job.answers.size(); ++i) {
+      const Request& request = job.batch.requests[i];
+      if (request.kind != Request::Kind::Subscribe || !job.answers[i].Ok()) continue;
+      const std::string path = PathText(*ParsePath(request.path));
+      subscriptions[path] = {};
+      reception.topics.Join(path, shared_from_this());
+      if (subscriptions.size() > kMaxSubscriptions) return End();
+    }
+    WriteNext();
+  }
+
+  void WriteNext() {
+    if (writing) return;
+    if (!unsentAnswers.empty()) return Write(std::exchange(unsentAnswers, {}), true);
+    for (auto& [path, subscription] : subscriptions) {
+      if (std::exchange(subscription.unsent, false)) return Write({subscription.latest}, false);
+    }
+  }
+
+  void Write(Message message, bool isAnswer) {
+    writing = true;
+    channel->Write(std::move(message), [self = shared_from_this(), isAnswer] {
+      self->writing = false;
+      if (isAnswer) self->ReadWhenAllowed();
+      self->WriteNext();
+    });
+  }
+
+  void Charge(double requests) {
+    const std::chrono::duration<double> cost(requests / reception.rate);
+    paidUntil = std::max(paidUntil, SteadyClock::now()) +
+                std::chrono::duration_cast<SteadyClock::duration>(cost);
+  }
+
+  void ReadWhenAllowed() {
+    if (paidUntil - kBurst <= SteadyClock::now()) return ReadNext();
+    pause.expires_at(paidUntil - kBurst);
+    pause.async_wait([self = shared_from_this()](boost::system::error_code) { self->ReadNext(); });
+  }
+
+  void End() {
+    channel->Close();
+    unsentAnswers.clear();
+    for (const auto& [path, subscription] : std::exchange(subscriptions, {})) {
+      reception.topics.Leave(path, shared_from_this());
+    }
+  }
+
+  const Reception& reception;
+  std::shared_ptr<Channel> channel;
+  Session session;
+  std::map<std::string, Subscription> subscriptions;
+  Message unsentAnswers;
+  bool writing = false;
+  SteadyClock::time_point paidUntil;
+  asio::steady_timer pause;
+};
+
+}  // namespace
+
+void ServeVisitor(const Reception& reception, std::shared_ptr<Channel> channel) {
+  std::make_shared<Visitor>(reception, std::move(channel))->ReadNext();
+}
+
+}  // namespace hasol

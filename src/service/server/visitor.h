@@ -1,0 +1,25 @@
+// One game's connection, as the server sees it. Its next message is read only when the last has been
+// answered and its rate allows, and only the newest value of a subscription waits to be sent; so no
+// game, however fast it sends or slowly it reads, builds up a backlog.
+#pragma once
+
+#include <memory>
+
+#include "service/net/websocket.h"
+#include "service/server/dispatcher.h"
+#include "service/server/topics.h"
+
+namespace hasol {
+
+struct Reception {
+  boost::asio::io_context& io;
+  Dispatcher& dispatcher;
+  Topics& topics;
+  /// The lasting rate of each connection, in requests per second.
+  double rate;
+};
+
+/// Serves the channel until it ends.
+void ServeVisitor(const Reception& reception, std::shared_ptr<Channel> channel);
+
+}  // namespace hasol

@@ -1,0 +1,301 @@
+// Games on servers. The `Hosted` tests run once on SQLite and once on PostgreSQL.
+#include "service/server/server.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <csignal>
+
+#include "platform/chat_log.h"
+#include "service/net/address.h"
+#include "service/operator.h"
+#include "service/support.h"
+
+namespace hasol::service_test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+/// hasol-server as a process, which comes back on the same port.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const TestDatabase& database) : database(database) { Start(); }
+
+  void Start() {
+    process.emplace(
+        fmt::format("'{}/hasol-server' {} --listen {}", HASOL_PROGRAMS, database.Option(), address));
+    url = process->ReadLine().substr(std::string_view("listening on ").size());
+    address = ParseUrl(url)->Authority();
+  }
+  int Stop(int signal) { return process->Finish(signal); }
+
+  std::string url;
+
+ private:
+  const TestDatabase& database;
+  std::string address = "127.0.0.1:0";
+  std::optional<Process> process;
+};
+
+/// A client that sends whatever it likes.
+class Stranger {
+ public:
+  explicit Stranger(const std::string& url) : dialer(MakeDialer(io, url)) {
+    bool dialed = false;
+    dialer->Dial([&](std::shared_ptr<Channel> opened, const std::string& reason) {
+      channel = std::move(opened);
+      error = reason;
+      dialed = true;
+    });
+    RunUntil(dialed);
+  }
+
+  /// The reply, or "closed".
+  std::string Say(std::string message) {
+    bool written = false;
+    channel->Write({MakePiece(std::move(message))}, [&] { written = true; });
+    RunUntil(written);
+    bool read = false;
+    std::string reply;
+    channel->Read([&](std::optional<std::string_view> text) {
+      reply = text.value_or("closed");
+      read = true;
+    });
+    RunUntil(read);
+    return reply;
+  }
+
+  boost::asio::io_context io;
+  std::unique_ptr<Dialer> dialer;
+  std::shared_ptr<Channel> channel;
+  std::string error;
+
+ private:
+  void RunUntil(const bool& done) {
+    io.restart();
+    while (!done && io.run_one() > 0) continue;
+  }
+};
+
+class Hosted : public testing::Test {
+ protected:
+  Server Serve(ServerOptions options = {}) {
+    options.listen.address = "127.0.0.1:0";
+    return Server([this] { return database.Open(); }, options);
+  }
+  Player Start(const std::string& profile, const std::string& url) {
+    return Player({folder.path, profile, url});
+  }
+
+  TempFolder folder;
+  TestDatabase database;
+  Operator admin{database.Open()};
+};
+
+using Front = Hosted;
+
+TEST_F(Hosted, TwoServersServeOneWorld) {
+  const Server first = Serve();
+  const Server second = Serve();
+  Player a = Start("a", first.Url());
+  Player b = Start("b", second.Url());
+  a.Join("갑");
+  b.SignIn();
+  EXPECT_EQ(b.Write("users/" + b.id + "/username/name", Text("갑")).status,
+            DbReply::Status::Refused);
+  b.Join("을");
+  EXPECT_EQ(b.Read("users").value.Child(a.id), Json(R"({"username": {"name": "갑"}})"));
+
+  std::string log;
+  b.backend->Subscribe("Chat/Message", [&](const DbValue& value) { log = value.Text(); });
+  a.Post("안녕");
+  a.PlayUntil([&] { return admin.Get("Chat").Exists(); });
+  b.PlayUntil([&] { return log == MakeChatPost(1, "갑", "안녕"); });
+
+  // A table is never older than the last write before it was asked for, cached or not.
+  for (const auto& [score, place] : {std::pair("0", 0), std::pair("60", 2), std::pair("99", 3)}) {
+    a.Write("PvpClass/1/" + a.id + "/pvpScore", Json(score));
+    const DbReply table =
+        b.Await([&](auto done) { b.backend->ReadOrdered("PvpClass/1", "pvpScore", done); });
+    EXPECT_EQ(table.value.Children().at(place).key, a.id);
+  }
+}
+
+TEST_F(Hosted, NothingIsLostOrRepeatedWhenTheServerAndItsDatabaseDie) {
+  ServerProcess server(database);
+  Player player = Start("a", server.url);
+  player.Join("갑");
+  std::string log;
+  player.backend->Subscribe("Chat/Message", [&](const DbValue& value) { log = value.Text(); });
+
+  int written = 0;
+  int saved = 0;
+  const auto write = [&] {
+    const int number = ++written;
+    player.backend->Write(player.Record("14_gold"), Text(std::to_string(number)),
+                          [&, number](const DbReply& reply) {
+                            EXPECT_TRUE(reply.Ok());
+                            EXPECT_EQ(number, ++saved);
+                          });
+  };
+  std::string posts;
+  for (const char* text : {"하나", "둘"}) {
+    player.PlayUntil([&, goal = saved + 20] { return write(), saved >= goal; });
+    player.Post(text);
+    posts += MakeChatPost(1, "갑", text);
+    player.backend->Commit();
+    server.Stop(SIGKILL);
+    database.Crash();
+    player.PlayUntil([&] { return !player.backend->Reachable(); });
+    EXPECT_GE(std::stoi(admin.Get(player.Record("14_gold")).Text()), saved);
+    write();
+    server.Start();
+    player.PlayUntil([&] { return player.backend->Reachable() && log == posts; });
+  }
+
+  database.Crash();
+  write();
+  player.PlayUntil([&] { return saved == written; });
+  EXPECT_EQ(admin.Get(player.Record("14_gold")).Text(), std::to_string(written));
+  EXPECT_EQ(admin.Get("Chat/Message").Text(), posts);
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST_F(Hosted, AGameThatWasSupersededWhileAwayChangesNothingWhenItIsBack) {
+  ServerProcess server(database);
+  Player earlier = Start("a", server.url);
+  earlier.Join("갑");
+  server.Stop(SIGTERM);
+  earlier.backend->Write(earlier.Record("14_gold"), Text("stale"));
+  earlier.backend->Commit();
+
+  const Server other = Serve();
+  Player later = Start("a", other.Url());
+  later.SignIn();
+  later.Write(later.Record("64_random_val"), Text("2"));
+
+  server.Start();
+  EXPECT_EQ(earlier.Read(earlier.Record("64_random_val")).value, Text("2"));
+  EXPECT_FALSE(admin.Get(earlier.Record("14_gold")).Exists());
+}
+
+TEST_F(Hosted, TheOperatorsProgramChangesWhatARunningGameReads) {
+  const auto run = [&](const std::string& command) {
+    Process tool(fmt::format("'{}/hasol-admin' {} {} 2>&1", HASOL_PROGRAMS, database.Option(),
+                             command));
+    const std::string line = tool.ReadLine();
+    return fmt::format("{}:{}", tool.Finish(), line);
+  };
+  const Server server = Serve();
+  Player player = Start("a", server.Url());
+  player.Join("갑");
+  const std::string block = player.Record("63_block");
+
+  EXPECT_EQ(run("set " + block + " -1"), "0:");
+  EXPECT_EQ(player.Read(block).value, Json("-1"));
+  EXPECT_EQ(run("unblock-all"), "0:players: 1");
+  EXPECT_THAT(run("set " + block + " text"), StartsWith("1:hasol-admin: the value is not JSON"));
+  EXPECT_EQ(run("get " + block), "0:\"0\"");
+  EXPECT_EQ(run("remove " + block), "0:");
+  EXPECT_EQ(run("get " + block), "0:null");
+}
+
+TEST_F(Front, ABadMessageEndsOnlyItsOwnConnection) {
+  const Server server = Serve();
+  Player player = Start("a", server.Url());
+  player.Join("갑");
+  const auto batchOf = [](std::size_t count, Request request) {
+    return EncodeBatch({1, std::vector(count, request)});
+  };
+  const Request version{Request::Kind::Read, "Version"};
+  Batch subscriptions{1};
+  for (int i = 0; i < 9; ++i) {
+    subscriptions.requests.push_back({Request::Kind::Subscribe, fmt::format("Version/{}", i)});
+  }
+  for (const std::string& message :
+       {std::string("{"), std::string(R"({"batch":1,"requests":[{"op":"drop","path":""}]})"),
+        std::string(100000, '['), batchOf(1, version) + std::string(kMaxBatchBytes, ' '),
+        batchOf(kMaxBatchRequests + 1, version), EncodeBatch(subscriptions)}) {
+    EXPECT_EQ(Stranger(server.Url()).Say(message), "closed") << message.substr(0, 80);
+  }
+
+  Stranger stranger(server.Url());
+  EXPECT_EQ(stranger.Say(batchOf(1, version)),
+            R"({"answers":[{"status":"ok","value":{"current_version":"1.0.0"}}]})");
+  EXPECT_THAT(stranger.Say(batchOf(1, {Request::Kind::Read, std::string(600, 'a')})),
+              HasSubstr("not a valid path"));
+  admin.Set("Version/notes", Text(std::string(100000, 'a')));
+  EXPECT_LT(stranger.Say(batchOf(100, version)).size(), 2000000u);
+
+  // The game's own link fails such a frame rather than be hung up on for ever.
+  EXPECT_EQ(player.Write(player.Record("14_gold"), Text(std::string(kMaxBatchBytes, '1'))).status,
+            DbReply::Status::Failed);
+  EXPECT_TRUE(player.Write(player.Record("14_gold"), Text("1")).Ok());
+}
+
+TEST_F(Front, AConnectionBeyondItsRateWaitsAndOneBeyondTheLimitIsTurnedAway) {
+  const Server server = Serve({.listen = {.maxConnections = 2}, .rate = 1});
+  const std::string flood = EncodeBatch({1, std::vector<Request>(500, {Request::Kind::Read})});
+  Stranger greedy(server.Url());
+  greedy.Say(flood);
+  greedy.channel->Write({MakePiece(flood)}, [] {});
+  greedy.channel->Read([](auto) { ADD_FAILURE() << "answered beyond the rate"; });
+
+  Player player = Start("a", server.Url());
+  EXPECT_TRUE(player.Read("Version").Ok());
+  greedy.io.run_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(Stranger(server.Url()).channel, nullptr);
+}
+
+TEST_F(Front, TheWebServiceAnswersPlainRequests) {
+  admin.SetJson("WebCoupons/ABCDEFGHIJKLMNO", "3");
+  const Server server = Serve();
+  const auto get = [address = *ParseUrl(server.Url())](const std::string& target) {
+    boost::asio::ip::tcp::iostream stream(address.host, address.port);
+    stream << "GET " << target << " HTTP/1.1\r\nHost: a\r\n\r\n" << std::flush;
+    return std::string(std::istreambuf_iterator(stream), {});
+  };
+  const std::string time = get("/time");
+  EXPECT_TRUE(ParseKoreanTime(time.substr(time.rfind('\n') + 1))) << time;
+  EXPECT_THAT(get("/coupon/find/ABCDEFGHIJKLMN%4F"), EndsWith("\r\n3"));
+  EXPECT_THAT(get("/coupon/find/other"), EndsWith("\r\nfalse"));
+  EXPECT_THAT(get("/users"), StartsWith("HTTP/1.1 404"));
+}
+
+TEST_F(Front, TheGameTrustsOnlyAKnownCertificateForTheHostItDialed) {
+  const std::filesystem::path certificate = folder.path / "certificate.pem";
+  const std::filesystem::path key = folder.path / "key.pem";
+  ASSERT_EQ(Process(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
+                                "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+                                certificate.string(), key.string()))
+                .Finish(),
+            0);
+  const auto trust = [](const char* file) { setenv("SSL_CERT_FILE", file, true); };
+  const Server server = Serve({.listen = {.certificate = certificate, .privateKey = key}});
+
+  trust("/dev/null");
+  EXPECT_THAT(Stranger(server.Url()).error, HasSubstr("certificate verify failed"));
+  trust(certificate.c_str());
+  EXPECT_THAT(Stranger("https://localhost:" + ParseUrl(server.Url())->port).error,
+              HasSubstr("certificate verify failed"));
+  Player player = Start("a", server.Url());
+  player.Join("갑");
+  EXPECT_EQ(player.Read("PvpClass/1").value.Children().size(), 3u);
+}
+
+TEST_F(Front, UnsafeOrMalformedAddressesAreRefused) {
+  EXPECT_THAT([&] { Server([this] { return database.Open(); }, {{"0.0.0.0:0"}}); },
+              ThrowsMessage<ServiceError>(HasSubstr("--insecure")));
+  for (const char* url : {"host:1", "http://", "http://a:b", "http://a:70000", "http://a/b"}) {
+    EXPECT_THROW(Start("a", url), ServiceError) << url;
+  }
+  EXPECT_EQ(ParseUrl("https://[::1]/")->Url(), "https://[::1]:443");
+}
+
+}  // namespace
+}  // namespace hasol::service_test

@@ -1,0 +1,118 @@
+// The tree and the service on a store; run once on SQLite and once on PostgreSQL.
+#include <gmock/gmock.h>
+
+#include <array>
+#include <thread>
+
+#include "platform/chat_log.h"
+#include "service/operator.h"
+#include "service/support.h"
+#include "service/tree/json.h"
+#include "service/tree/tree.h"
+#include "service/world/keys.h"
+#include "service/world/service.h"
+
+namespace hasol::service_test {
+namespace {
+
+using Kind = Request::Kind;
+using Outcome = Answer::Outcome;
+using testing::ElementsAre;
+
+class Stored : public testing::Test {
+ protected:
+  TestDatabase database;
+  Operator admin{database.Open()};
+};
+
+TEST_F(Stored, ValuesComeBackAsTheyWereWrittenInKeyOrder) {
+  const std::string json =
+      R"({"'; DROP TABLE tree; --":"%_\\\"\u0000","1":-9223372036854775808,"10":2.0,)"
+      R"("2":"2","a":{"b":true},"a b":"","a-b":1.5,"가":"😀"})";
+  admin.SetJson("t", json);
+  for (const char* bad : {"{", R"({"": 1})", R"({"a/b": 1})", R"({"\u0000": 1})"}) {
+    EXPECT_THROW(admin.SetJson("t", bad), ServiceError) << bad;
+  }
+  EXPECT_EQ(Operator(database.Open()).GetJson("t"), json);
+  EXPECT_EQ(admin.GetJson("/t/a/"), R"({"b":true})");
+  EXPECT_EQ(admin.GetJson("t/%"), "null");
+}
+
+TEST_F(Stored, AWriteReplacesItsSubtreeAndNothingElse) {
+  admin.SetJson("t", R"({"a": {"x": 1, "y": {"z": 2}}, "a0": 3, "a.": 4})");
+  admin.SetJson("t/a", R"({"y": 5})");
+  EXPECT_EQ(admin.GetJson("t"), R"({"a":{"y":5},"a.":4,"a0":3})");
+  admin.Remove("t/a0/below");
+  admin.SetJson("t/a/y/below", "6");
+  EXPECT_EQ(admin.GetJson("t"), R"({"a":{"y":{"below":6}},"a.":4,"a0":3})");
+  admin.Remove("t/a/y/below");
+  EXPECT_EQ(admin.GetJson("t"), R"({"a.":4,"a0":3})");
+  EXPECT_THROW(admin.Remove("/"), ServiceError);
+}
+
+TEST_F(Stored, ATransactionIsSeenWholeOrNotAtAllAndWritersTakeTurns) {
+  const auto count = [&] {
+    const std::unique_ptr<Store> store = database.Open();
+    const std::unique_ptr<Store> onlooker = database.Open();
+    for (int i = 0; i < 40; ++i) {
+      Tree tree(*store, Tree::Mode::Write);
+      const DbValue next(AsInteger(tree.Get({"t", "a"})).value_or(0) + 1);
+      tree.Set({"t", "a"}, next);
+      tree.Set({"t", "b"}, next);
+      if (i % 2 == 0) tree.Commit();
+      const DbValue seen = ReadSubtree(*onlooker, {"t"});
+      EXPECT_EQ(seen.Child("a"), seen.Child("b"));
+    }
+  };
+  {
+    const std::jthread first(count);
+    const std::jthread second(count);
+  }
+  EXPECT_EQ(admin.GetJson("t"), R"({"a":40,"b":40})");
+}
+
+TEST_F(Stored, ARepeatedBatchIsAnsweredAgainButNotCarriedOutAgain) {
+  Service service(database.Open(), SystemTime);
+  Session session;
+  const auto run = [&](const Batch& batch) {
+    Job job{session, batch};
+    service.Execute(std::array{&job});
+    session = job.session;
+    std::vector<Outcome> outcomes;
+    for (const Answer& answer : job.answers) outcomes.push_back(answer.outcome);
+    return outcomes;
+  };
+  run({1, {{Kind::SignIn, NewKey()}}});
+  const std::string user = "users/" + session.userId;
+  const std::string gold = user + "/user_info/14_gold";
+  const DbValue post = Text(MakeChatPost(1, "나", "한 번"));
+  const Batch batch{2,
+                    {{Kind::Write, user + "/username/name", Text("나")},
+                     {Kind::Write, gold, Text("1")},
+                     {Kind::Write, "Event", Text("1")},
+                     {Kind::Swap, "Chat/Message", post}}};
+  const auto expected = ElementsAre(Outcome::Ok, Outcome::Ok, Outcome::Refused, Outcome::Ok);
+
+  EXPECT_THAT(run(batch), expected);
+  admin.Set(gold, Text("gift"));
+  EXPECT_THAT(run(batch), expected);
+  EXPECT_EQ(admin.Get(gold), Text("gift"));
+  EXPECT_EQ(admin.Get("Chat/Message"), post);
+
+  // A copy that was held up in another server comes after its successor.
+  run({3, {{Kind::Write, gold, Text("2")}}});
+  run(batch);
+  EXPECT_EQ(admin.Get(gold), Text("2"));
+}
+
+TEST(OrderedRead, AscendsByTheChildWithTiesByKeyAndThoseWithoutItFirst) {
+  const DbValue ordered = OrderedBy(Json(R"({"a": {"s": "1"}, "b": {"s": 10}, "c": {"s": 9.5},
+      "d": {"s": 10}, "e": {"t": 0}, "f": {"s": -1}})"),
+                                    "s");
+  std::string keys;
+  for (const DbChild& child : ordered.Children()) keys += child.key;
+  EXPECT_EQ(keys, "efcbda");
+}
+
+}  // namespace
+}  // namespace hasol::service_test
