@@ -38,6 +38,9 @@ const DbValue& DbValue::Child(std::string_view path) const {
                                          : child->value.Child(path.substr(slash + 1));
 }
 
-bool DbValue::operator==(const DbValue& other) const = default;
+// Not defaulted: Clang 14, which builds the fuzzer, crashes on a recursive default.
+bool DbValue::operator==(const DbValue& other) const {
+  return leaf == other.leaf && children == other.children;
+}
 
 }  // namespace hasol

@@ -1,7 +1,7 @@
 // Plays each input, one message a line, as a connection to a world that another player lives in.
-// Beyond not crashing, the service must show the attacker no secret, change nothing that is not his,
-// hand the store only what both stores accept, and answer in a form that the game can read.
-// In an input, $key stands for the attacker's key, $me for his user id and $victim for the other's.
+// Beyond not crashing, the service must show the attacker no secret, change nothing that is not
+// his, hand the store only what both stores accept, and answer in a form that the game can read. In
+// an input, $key stands for the attacker's key, $me for his user id and $victim for the other's.
 #include <utf8cpp/utf8.h>
 
 #include <array>
@@ -26,6 +26,7 @@ using Rows = std::map<std::string, std::string>;
 const std::string kKey(64, 'a');
 const std::string kMe = UserIdOf(kKey);
 const std::string kVictim = UserIdOf(std::string(64, 'b'));
+const std::string kVictimName = "other player";
 const std::string kSecret = NewKey();
 
 void Require(bool holds, std::string_view rule, std::string_view detail) {
@@ -81,7 +82,7 @@ Rows MakeWorld() {
   FoundWorld(store);
   CountDays(store, KoreanDay(FixedTime()));
   Tree tree(store, Tree::Mode::Write);
-  tree.Set({"users", kVictim, "username", "name"}, DbValue(std::string("victim")));
+  tree.Set({"users", kVictim, "username", "name"}, DbValue(kVictimName));
   tree.Set({"users", kVictim, "user_info", "14_gold"}, DbValue(kSecret));
   tree.Set({"InappInfo", kVictim, "time"}, DbValue(kSecret));
   tree.Set({"WebCoupons", kSecret}, DbValue(std::int64_t{1}));
@@ -120,8 +121,8 @@ void Handle(Service& service, Session& session, Batch batch) {
 bool MayChange(const Path& path, const std::string& value, const std::string& userId) {
   if (IsWithin(path, {"_revisions"})) return true;
   if (IsWithin(path, {"UserStamp"})) return value == "37";
-  if (IsWithin(path, {"Chat"})) return value.find("]victim : ") == std::string::npos;
-  if (IsWithin(path, {"users", "*", "username"}) && value == "\"victim\"") return false;
+  if (IsWithin(path, {"Chat"})) return value.find(">]" + kVictimName) == std::string::npos;
+  if (IsWithin(path, {"users", "*", "username"}) && value == '"' + kVictimName + '"') return false;
   return IsWithin(path, {"PvpUsers", "37"}) || IsWithin(path, {"*", userId}) ||
          IsWithin(path, {"*", "*", userId});
 }

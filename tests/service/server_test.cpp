@@ -27,8 +27,8 @@ class ServerProcess {
   explicit ServerProcess(const TestDatabase& database) : database(database) { Start(); }
 
   void Start() {
-    process.emplace(
-        fmt::format("'{}/hasol-server' {} --listen {}", HASOL_PROGRAMS, database.Option(), address));
+    process.emplace(fmt::format("'{}/hasol-server' {} --listen {}", HASOL_PROGRAMS,
+                                database.Option(), address));
     url = process->ReadLine().substr(std::string_view("listening on ").size());
     address = ParseUrl(url)->Authority();
   }
@@ -186,8 +186,8 @@ TEST_F(Hosted, AGameThatWasSupersededWhileAwayChangesNothingWhenItIsBack) {
 
 TEST_F(Hosted, TheOperatorsProgramChangesWhatARunningGameReads) {
   const auto run = [&](const std::string& command) {
-    Process tool(fmt::format("'{}/hasol-admin' {} {} 2>&1", HASOL_PROGRAMS, database.Option(),
-                             command));
+    Process tool(
+        fmt::format("'{}/hasol-admin' {} {} 2>&1", HASOL_PROGRAMS, database.Option(), command));
     const std::string line = tool.ReadLine();
     return fmt::format("{}:{}", tool.Finish(), line);
   };

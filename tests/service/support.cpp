@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "platform/chat_log.h"
+#include "service/server/postgres_store.h"
 #include "service/tree/json.h"
 #include "service/tree/path.h"
+#include "service/tree/sqlite_store.h"
 
 namespace hasol {
 
@@ -27,6 +31,56 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() { std::filesystem::remove_all(path); }
+
+Process::Process(const std::string& command)
+    : output(popen(("echo $$; exec " + command).c_str(), "re")), id(std::stoi(ReadLine())) {}
+
+Process::~Process() {
+  if (output) Finish(SIGKILL);
+}
+
+std::string Process::ReadLine() {
+  std::string line;
+  for (int c = std::fgetc(output); c != EOF && c != '\n'; c = std::fgetc(output)) {
+    line += static_cast<char>(c);
+  }
+  return line;
+}
+
+int Process::Finish(int signal) {
+  kill(id, signal);
+  const int status = pclose(std::exchange(output, nullptr));
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+namespace {
+
+/// Returns what the command prints.
+std::string TellPostgres(const std::string& command) {
+  Process script("'" HASOL_POSTGRES_SCRIPT "' " + command + " \"$HASOL_TEST_POSTGRES\"");
+  std::string line = script.ReadLine();
+  if (script.Finish() != 0) throw std::runtime_error("PostgreSQL failed at: " + command);
+  return line;
+}
+
+}  // namespace
+
+TestDatabase::TestDatabase() {
+  if (std::getenv("HASOL_TEST_POSTGRES")) postgresUrl = TellPostgres("database");
+}
+
+std::unique_ptr<Store> TestDatabase::Open() const {
+  return postgresUrl.empty() ? OpenSqliteStore(folder.path) : OpenPostgresStore(postgresUrl);
+}
+
+std::string TestDatabase::Option() const {
+  return postgresUrl.empty() ? "--data '" + folder.path.string() + "'"
+                             : "--postgres '" + postgresUrl + "'";
+}
+
+void TestDatabase::Crash() const {
+  if (!postgresUrl.empty()) TellPostgres("crash");
+}
 
 void Player::PlayUntil(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + 60s;

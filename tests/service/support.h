@@ -1,7 +1,9 @@
-// What the service's tests share: a folder that cleans up after itself, and a game's side of the
+// What the service's tests share: a folder, a program and a database that clean up after
+// themselves, and a game's side of the
 // `Backend` with every reply waited for.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "service/open.h"
+#include "service/tree/store.h"
 
 namespace hasol {
 
@@ -26,6 +29,39 @@ class TempFolder {
   ~TempFolder();
 
   std::filesystem::path path;
+};
+
+/// A program run by the shell, and killed if it is still running at the end.
+class Process {
+ public:
+  explicit Process(const std::string& command);
+  Process(const Process&) = delete;
+  ~Process();
+
+  /// Of standard output, without the line break.
+  std::string ReadLine();
+  /// Sends the signal, if any, and returns the exit status; -1 if a signal ended the program.
+  int Finish(int signal = 0);
+
+ private:
+  std::FILE* output;
+  int id = 0;
+};
+
+/// A new, empty database: in the PostgreSQL that HASOL_TEST_POSTGRES names, or else in SQLite.
+class TestDatabase {
+ public:
+  TestDatabase();
+
+  std::unique_ptr<Store> Open() const;
+  /// What tells hasol-server and hasol-admin to use it.
+  std::string Option() const;
+  /// Stops PostgreSQL without warning and starts it again.
+  void Crash() const;
+
+ private:
+  TempFolder folder;
+  std::string postgresUrl;
 };
 
 class Player {

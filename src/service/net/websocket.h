@@ -1,5 +1,5 @@
-// WebSocket connections, plain or over TLS, from either end. This is the only place that knows Beast.
-// Everything here is used, and calls back, on the one thread that runs the `io_context`.
+// WebSocket connections, plain or over TLS, from either end. This is the only place that knows
+// Beast. Everything here is used, and calls back, on the one thread that runs the `io_context`.
 #pragma once
 
 #include <filesystem>

@@ -29,8 +29,8 @@ struct Task {
   void Finish(Message message) { std::exchange(done, {})(std::move(job), std::move(message)); }
 };
 
-/// Tables as JSON. All who asked before a table was read share that one reading, and so do those who
-/// ask later while its revision stands.
+/// Tables as JSON. All who asked before a table was read share that one reading, and so do those
+/// who ask later while its revision stands.
 class TableCache {
  public:
   explicit TableCache(Service service) : service(std::move(service)) {}
@@ -42,7 +42,8 @@ class TableCache {
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < job.answers.size(); ++i) {
       const Request& read = job.batch.requests[i];
-      if (job.answers[i].awaitsTable) pieces.push_back(Get(*ParsePath(read.path), read.value.Text()));
+      if (job.answers[i].awaitsTable)
+        pieces.push_back(Get(*ParsePath(read.path), read.value.Text()));
     }
     return pieces;
   }
@@ -145,7 +146,8 @@ class Dispatcher::Workers {
         lookout.KeepCalendar();
         watcher.Look(lookout, changes);
       });
-      for (const PathChange& change : changes) changed(change.path, MakePiece(EncodeChange(change)));
+      for (const PathChange& change : changes)
+        changed(change.path, MakePiece(EncodeChange(change)));
     }
   }
 

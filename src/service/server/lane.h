@@ -1,5 +1,5 @@
-// A thread with a queue, which takes all that waits at once: the more there is to do, the larger the
-// groups and the smaller the cost of each task. Tasks that still wait when it ends are dropped.
+// A thread with a queue, which takes all that waits at once: the more there is to do, the larger
+// the groups and the smaller the cost of each task. Tasks that still wait when it ends are dropped.
 #pragma once
 
 #include <condition_variable>

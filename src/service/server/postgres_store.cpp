@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kBegin =
     "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(x'6861736f6c'::bigint)";
 
-// Every query walks the primary key, whatever the statistics of a young table suggest. A server that
-// hangs while it is the writer is thrown out before the others give up waiting for it.
+// Every query walks the primary key, whatever the statistics of a young table suggest. A server
+// that hangs while it is the writer is thrown out before the others give up waiting for it.
 constexpr const char* kSettings = R"(
   SET enable_seqscan = off; SET enable_bitmapscan = off; SET jit = off;
   SET plan_cache_mode = force_generic_plan; SET client_min_messages = error;
@@ -78,7 +78,7 @@ class PostgresStore final : public Store {
                  std::array{TextArray(ranges, &RowRange::from), TextArray(ranges, &RowRange::to)});
     });
     std::vector<Row> rows(PQntuples(result.get()));
-    for (int i = 0; Row& row : rows) {
+    for (int i = 0; Row & row : rows) {
       row = {PQgetvalue(result.get(), i, 0), PQgetvalue(result.get(), i, 1)};
       ++i;
     }
@@ -111,13 +111,18 @@ class PostgresStore final : public Store {
   void Connect() {
     ready = false;
     // The URL comes last, so that it can override the others.
-    const char* const keywords[] = {"connect_timeout", "keepalives_idle", "tcp_user_timeout",
-                                    "application_name", "dbname",         "client_encoding",
+    const char* const keywords[] = {"connect_timeout",
+                                    "keepalives_idle",
+                                    "tcp_user_timeout",
+                                    "application_name",
+                                    "dbname",
+                                    "client_encoding",
                                     nullptr};
     const char* const values[] = {"5", "5", "10000", "hasol", url.c_str(), "UTF8", nullptr};
     connection.reset(PQconnectdbParams(keywords, values, true));
     if (PQstatus(connection.get()) != CONNECTION_OK) Fail();
-    PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection.get(), [](void*, const char*) {}, nullptr);
     const std::string_view encoding = PQparameterStatus(connection.get(), "server_encoding");
     if (encoding != "UTF8" && encoding != "SQL_ASCII") {
       throw ServiceError("PostgreSQL: the database's encoding must be UTF8");

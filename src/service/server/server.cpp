@@ -1,5 +1,7 @@
 #include "service/server/server.h"
 
+#include <sys/resource.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <thread>
@@ -10,6 +12,14 @@ namespace hasol {
 namespace {
 
 namespace asio = boost::asio;
+
+// Each connection is a file, and a process usually starts with leave for a thousand.
+void AllowAllFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+}
 
 WebReply ToWebReply(const Job& job, bool executed) {
   if (!executed) return {WebReply::Status::Unavailable};
@@ -55,7 +65,9 @@ class Server::Parts {
 };
 
 Server::Server(const StoreOpener& openStore, const ServerOptions& options)
-    : parts(std::make_unique<Parts>(openStore, options)) {}
+    : parts(std::make_unique<Parts>(openStore, options)) {
+  AllowAllFiles();
+}
 
 Server::~Server() = default;
 
