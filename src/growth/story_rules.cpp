@@ -36,6 +36,8 @@ int ChapterOf(int stage) {
   return std::clamp((stage - 1) / kStagesPerChapter + 1, 1, kChaptersPerStory);
 }
 
+std::string ChapterName(int chapter) { return "챕터." + std::to_string(chapter); }
+
 int FirstStageOf(int chapter) { return kStagesPerChapter * (chapter - 1) + 1; }
 
 int CountOpenChapters(int story, Stage furthest) {

@@ -19,6 +19,7 @@ const StoryTexts& TextsOfStory(int story);
 std::string DropDescription(int story);
 
 int ChapterOf(int stage);
+std::string ChapterName(int chapter);
 int FirstStageOf(int chapter);
 /// How many of the story's chapters the player may move to, from the first on.
 int CountOpenChapters(int story, Stage furthest);

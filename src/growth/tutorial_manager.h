@@ -1,21 +1,51 @@
-// PENDING (growth)
+// The guide quest: it shows one goal at a time, pays for each, and opens the menu's contents as the
+// player gets on. Whoever performs a goal's deed reports it here.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "growth/guide_steps.h"
 #include "record/managers.h"
-#include "record/player_record.h"
 
 namespace hasol {
 
-enum class GuideStep;
+class Button;
+class Label;
 
 class TutorialManager : public Manager {
  public:
   using Manager::Manager;
 
-  void SetTutorial() {}    // PENDING
-  void ClearTutorial() {}  // PENDING
+  GuideStep CurrentStep() const;
   /// Completes the step if it is the current one.
-  void Report(GuideStep /*step*/) {}  // PENDING
+  void Report(GuideStep step);
+  /// Completes the current step if it asks for an upgrade level that has been reached.
+  void ReportUpgradeLevels();
+  /// The step advances at once; the next one is shown only after the claim.
+  void ClearTutorial();
+
+  void SetTutorial();
+  void ButtonCleadTutorial();
+
+  struct View {
+    Node *tutoPanel, *rewardEffect, *specialPanel;
+    Label *tutoTxt, *tutoRewardTxt, *tutoInfoTxt;
+    Button* tutoRewardButton;
+    /// Both in the order in which they open.
+    std::vector<Button*> contentsButton;
+    std::vector<Node*> contentImg;
+    std::array<Node*, kGuideBannerCount> openContentTxt;
+  } view{};
+
+ private:
+  void ShowGoal(std::string_view text, bool reached);
+  void OpenContentsFor(GuideStep step);
+  Routine ShowClearText(int reward);
+  Routine ShowOpenContents(int num);
+
+  int tutoReward = 0;
+  std::array<int, kGuideBannerCount> bannerShowings{};  ///< A banner stays until the last one ends.
 };
 
 }  // namespace hasol

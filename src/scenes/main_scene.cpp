@@ -39,6 +39,12 @@ void BuildMainScene(const Scene& loaded) {
   // The collection.
 
   // Quests, stories, missions, the guide and buffs.
+  BuildQuests(scene);
+  BuildStoryMap(scene);
+  BuildMissions(scene);
+  BuildGuide(scene);
+  BuildBuffs(scene);
+  BuildAdvertCard(scene);
 
   // Gates and duels.
 

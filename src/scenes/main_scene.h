@@ -84,6 +84,12 @@ void BuildBossResult(MainScene& scene);
 // The collection.
 
 // Quests, stories, missions, the guide and buffs.
+void BuildQuests(MainScene& scene);
+void BuildStoryMap(MainScene& scene);
+void BuildMissions(MainScene& scene);
+void BuildGuide(MainScene& scene);
+void BuildBuffs(MainScene& scene);
+void BuildAdvertCard(MainScene& scene);
 
 // Gates and duels.
 

@@ -1,0 +1,37 @@
+// The widgets of the story map, its viewer and its two panels.
+#pragma once
+
+#include <array>
+
+#include "growth/story_rules.h"
+
+namespace hasol {
+
+class Button;
+class Label;
+class Node;
+
+struct StoryMapView {
+  // The browsed story.
+  Node *leftButton, *rightButton;
+  Label *curStoryNameTxt, *getItemInfoTxt;
+  std::array<Node*, kLastStory> curStoryMark;
+  std::array<Button*, kChaptersPerStory> chaperButton;
+  std::array<Node*, kChaptersPerStory> unlockPanel, lockPanel, currentChapterMark;
+  std::array<Label*, kChaptersPerStory> storyStateTxt;
+  Label *storyButtonTxt, *storyRewardTxt;
+  Node* storyReward;
+
+  // Where the player stands.
+  Label *chapterNameTxt, *stageTxt;
+
+  // The viewer.
+  Node *storyMainPanel, *storyCloseButton;
+  std::array<Node*, kLastStory> storyCharacterPanel;
+  Label *storyTitleTxt, *storyEpisodeTxt;
+
+  Node *rewardPanel, *chapterNoticePanel;
+  Label *rewardTxt, *chapterNoticeTxt;
+};
+
+}  // namespace hasol
