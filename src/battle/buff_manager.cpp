@@ -4,7 +4,7 @@
 #include "growth/mission_manager.h"
 #include "online/ads_manager.h"
 #include "platform/button.h"
-#include "platform/date_time.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -144,10 +144,11 @@ Routine BuffManager::CheckOfflineReward() {
   co_await Seconds(kOfflineCheckDelay);
   if (std::exchange(isRewardCheck, true)) co_return;
   DataManager& data = *game.dataMgr;
-  const auto login = ParseDateTime(data.loginTime), exit = ParseDateTime(data.exitTime);
+  const auto login = ParseKoreanTime(data.loginTime), exit = ParseKoreanTime(data.exitTime);
   if (!login || !exit) co_return;
   const std::chrono::duration<double, std::chrono::minutes::period> away = *login - *exit;
-  const auto gold = OfflineGold(data.playerLevel, away.count(), game.battleMgr->GetTimeRewardCoin());
+  const auto gold =
+      OfflineGold(data.playerLevel, away.count(), game.battleMgr->GetTimeRewardCoin());
   if (!gold) co_return;
   data.AddGold(*gold);
   game.dbMgr->SaveGold(data.gold);

@@ -21,7 +21,7 @@ void QuestManager::SetQuestInfo() {
   SetQuestLevelInfo();
 }
 
-void QuestManager::SetQuestMaxTime() { SetCycles(game.battleMgr->STATS.questTimeVal); }
+void QuestManager::SetQuestMaxTime() { SetCycles(game.battleMgr->questTimeVal); }
 
 void QuestManager::SetCycles(float shorterPercent) {
   for (int i = 0; i < kQuestCount; ++i) {
@@ -31,7 +31,7 @@ void QuestManager::SetCycles(float shorterPercent) {
 }
 
 void QuestManager::SetQuestLevelInfo() {
-  const auto& stats = game.battleMgr->STATS;
+  const PlayerStats& stats = *game.battleMgr;
   const auto& levels = game.dataMgr->questLv;
   const int open = CountOpenQuests(levels);
   for (int i = 0; i < kQuestCount; ++i) {

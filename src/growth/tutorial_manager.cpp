@@ -65,7 +65,8 @@ void TutorialManager::ShowGoal(std::string_view text, bool reached) {
 
 void TutorialManager::OpenContentsFor(GuideStep step) {
   const OpenContents open = ContentsAt(step);
-  for (int i = 0; Button * button : view.contentsButton) button->SetInteractable(i++ < open.buttons);
+  for (int i = 0; Button * button : view.contentsButton)
+    button->SetInteractable(i++ < open.buttons);
   for (int i = 0; Node * picture : view.contentImg) {
     picture->tint = i++ < open.pictures ? kWhite : kBlack;
   }

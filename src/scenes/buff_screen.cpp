@@ -13,7 +13,8 @@ namespace {
 void AddBuffButton(Node& layer, BuffManager& buffs, int i) {
   const std::string number = std::to_string(i);
   const Rect box{8, 110 + 64.0f * static_cast<float>(i), 58, 60};
-  Button& button = AddTapArea(layer, "buffButton_" + number, box, [&buffs, i] { buffs.ButtonBuff(i); });
+  Button& button =
+      AddTapArea(layer, "buffButton_" + number, box, [&buffs, i] { buffs.ButtonBuff(i); });
   Node& node = button.node;
   node.Add<Image>("ui/card");
   AddPicture(node, "picture", BoxOf(node).Inset(7), "icon/buff_" + number);
@@ -52,8 +53,9 @@ void BuildBuffs(MainScene& scene) {
   for (int i = 0; i < kBuffCount; ++i) AddBuffButton(*scene.layers.frame, buffs, i);
   AddNotice(scene, buffs);
 
-  const RewardCard offline = AddRewardCard(*scene.layers.popups, "offRewardPanel", kFieldBox.Centre(),
-                                           "오프라인 보상", "icon/gold", "offRewardGoldTxt");
+  const RewardCard offline =
+      AddRewardCard(*scene.layers.popups, "offRewardPanel", kFieldBox.Centre(), "오프라인 보상",
+                    "icon/gold", "offRewardGoldTxt");
   buffs.view.offRewardPanel = offline.panel;
   buffs.view.offRewardGoldTxt = offline.amount;
 }
@@ -66,7 +68,8 @@ void BuildAdvertCard(MainScene& scene) {
   AddGround(body, "picture", picture, "story/5");
   AddGround(body, "frame", picture.Inset(-4), "ui/select");
   AddText(body, "text", {30, 376, 600, 84},
-          "실제 광고를 대신하는 화면입니다.\n끝나기 전에 닫으면 보상을 받지 못합니다.", Regular(23));
+          "실제 광고를 대신하는 화면입니다.\n끝나기 전에 닫으면 보상을 받지 못합니다.",
+          Regular(23));
   Slider& progress = AddBar(body, "advertSlider", {60, 476, 540, 28}, kTrim);
   Label& time = AddText(body, "advertTimeTxt", {30, 514, 600, 40}, "", Bold(24, kPaleGold));
 

@@ -34,7 +34,8 @@ void AddPanel(MainScene& scene, TutorialManager& guide) {
   Node& panel = AddGround(*scene.layers.frame, "tutoPanel", kGuideBox, "ui/parchment");
   panel.blocksPointer = true;
   view.tutoPanel = &panel;
-  AddText(panel, "heading", {16, 6, 120, 26}, "가이드 퀘스트", Bold(18, Rgb(0x80501E), Align::Left));
+  AddText(panel, "heading", {16, 6, 120, 26}, "가이드 퀘스트",
+          Bold(18, Rgb(0x80501E), Align::Left));
   view.tutoInfoTxt = &AddText(panel, "tutoInfoTxt", {136, 6, 178, 26}, "강화 버튼을 누르세요",
                               Bold(18, Rgb(0xB3261E), Align::Right));
   Node& well = AddGround(panel, "well", {10, 33, 308, 39}, "ui/inset");
@@ -56,7 +57,8 @@ void AddLocks(MainScene& scene, TutorialManager::View& view) {
   const auto tab = [&](MainTab which) { return scene.tabs[static_cast<int>(which)]; };
   const auto lock = [&](MenuButton content) {
     Node& button = content.button->node;
-    Node& padlock = AddPicture(button, "lock", {button.size.x / 2 - 16, 18, 32, 32}, "icon/lock").node;
+    Node& padlock =
+        AddPicture(button, "lock", {button.size.x / 2 - 16, 18, 32, 32}, "icon/lock").node;
     padlock.Hide();
     content.button->onInteractableChanged = [&padlock](bool on) { padlock.SetActive(!on); };
     view.contentsButton.push_back(content.button);
@@ -64,7 +66,8 @@ void AddLocks(MainScene& scene, TutorialManager::View& view) {
   };
 
   const MenuButton heroes = tab(MainTab::Heroes);
-  Image& equipment = AddPicture(heroes.button->node, "equipment", {78, 36, 30, 30}, "icon/kind_weapon");
+  Image& equipment =
+      AddPicture(heroes.button->node, "equipment", {78, 36, 30, 30}, "icon/kind_weapon");
   lock(heroes);
   // The draws' button stays in use, and answers an early tap with a notice.
   view.contentImg.push_back(&scene.menu.draw.picture->node);
@@ -83,8 +86,8 @@ void BuildGuide(MainScene& scene) {
   AddLocks(scene, guide.view);
 
   for (int i = 0; i < kGuideBannerCount; ++i) {
-    Node& banner = AddCover(*scene.layers.results, "openContentTxt_" + std::to_string(i),
-                            kTickerBox, kTrim);
+    Node& banner =
+        AddCover(*scene.layers.results, "openContentTxt_" + std::to_string(i), kTickerBox, kTrim);
     AddFill(banner, "ground", {0, 2, kTickerBox.w, kTickerBox.h - 4}, Rgb(0xA82A22));
     AddText(banner, "text", BoxOf(banner), kBanners[i], Outlined(22));
     banner.Hide();

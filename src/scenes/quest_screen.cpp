@@ -28,7 +28,8 @@ void AddQuest(MainScene& scene, ScrollView& list, int i) {
   QuestManager& quests = *scene.game.questMgr;
   QuestManager::View& view = quests.view;
   Node& row = AddRow(list, "quest", i);
-  AddText(row, "name", {106, 8, 160, 30}, scene.engine.assets.GetProse("quest/" + std::to_string(i)),
+  AddText(row, "name", {106, 8, 160, 30},
+          scene.engine.assets.GetProse("quest/" + std::to_string(i)),
           Bold(23, kWhite, Align::Left));
   view.questLvTxt[i] =
       &AddText(row, "questLvTxt", {280, 8, 166, 30}, "", Bold(21, kGrey, Align::Right));
@@ -39,8 +40,9 @@ void AddQuest(MainScene& scene, ScrollView& list, int i) {
   view.questSlider[i] = &AddBar(row, "questSlider", {104, 68, 344, 27}, kQuestBar);
   view.questTimeTxt[i] = &AddText(row, "questTimeTxt", {104, 68, 344, 27}, "", Outlined(18));
 
-  const PriceButton buy = AddPriceButton(row, HoldToRepeat::NameFor(i), {458, 12, 236, 82}, "",
-                                         "icon/gold", [&quests, i] { quests.ButtonUpgradeQuest(i); });
+  const PriceButton buy =
+      AddPriceButton(row, HoldToRepeat::NameFor(i), {458, 12, 236, 82}, "", "icon/gold",
+                     [&quests, i] { quests.ButtonUpgradeQuest(i); });
   buy.button->node.Add<QuestPointControl>(scene.game);
   view.upgradeButton[i] = buy.button;
   view.addRewardTxt[i] = buy.caption;

@@ -71,7 +71,8 @@ void AddFooter(Node& page, StageManager& stage) {
   AddText(place, "heading", {88, 10, 300, 26}, "현재 위치", Regular(18, kSoftText, Align::Left));
   map.chapterNameTxt =
       &AddText(place, "chapterNameTxt", {88, 38, 130, 36}, "", Bold(26, kWhite, Align::Left));
-  map.stageTxt = &AddText(place, "stageTxt", {230, 38, 172, 36}, "", Bold(26, kPaleGold, Align::Right));
+  map.stageTxt =
+      &AddText(place, "stageTxt", {230, 38, 172, 36}, "", Bold(26, kPaleGold, Align::Right));
 
   Button& show = AddButton(page, "showStoryButton", {434, 422, 278, 86}, "", ButtonLook::Gold,
                            [&stage] { stage.ButtonShowStory(); });
@@ -105,14 +106,16 @@ void AddViewer(MainScene& scene, StageManager& stage) {
 
   const Action close = [&stage] { stage.CloseStoryButton(); };
   map.storyCloseButton =
-      &AddButton(body, "storyCloseButton", {236, 684, 240, 70}, "닫기", ButtonLook::Gold, close).node;
+      &AddButton(body, "storyCloseButton", {236, 684, 240, 70}, "닫기", ButtonLook::Gold, close)
+           .node;
   scene.game.exitMgr->AddClosable(*viewer.root, close,
                                   [&map] { return map.storyCloseButton->IsActive(); });
 }
 
 void AddConfirmation(MainScene& scene, StageManager& stage) {
   const Action close = [&stage] { stage.ButtonCloseChangeChaper(); };
-  const Dialog dialog = AddDialog(*scene.layers.popups, "chapterNoticePanel", {560, 310}, "챕터 이동");
+  const Dialog dialog =
+      AddDialog(*scene.layers.popups, "chapterNoticePanel", {560, 310}, "챕터 이동");
   scene.game.exitMgr->AddClosable(*dialog.root, close);
   stage.map.chapterNoticePanel = dialog.root;
   stage.map.chapterNoticeTxt =
@@ -133,7 +136,7 @@ void BuildStoryMap(MainScene& scene) {
   AddViewer(scene, stage);
   AddConfirmation(scene, stage);
 
-  const RewardCard reward = AddRewardCard(*scene.layers.popups, "rewardPanel", kPageBox.Centre(),
+  const RewardCard reward = AddRewardCard(*scene.layers.results, "rewardPanel", kPageBox.Centre(),
                                           "스토리 보상", "icon/special", "rewardTxt");
   stage.map.rewardPanel = reward.panel;
   stage.map.rewardTxt = reward.amount;
