@@ -30,7 +30,6 @@ class StageManager : public Manager {
     std::array<Node*, kBattlesPerStage> battlePips;
   } counterView{};
 
-
   // The story map (story_map.cpp).
   void SetStagePanelInfo();
   void ButtonSelectStory(StoryArrow arrow);
