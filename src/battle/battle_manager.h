@@ -164,7 +164,10 @@ class BattleManager : public Manager, public PlayerStats {
   void DamageBoss(const BigInt& damage);
   void CountKill();
   void CountForGuide(bool isBoss);
-  void GetItem() {}  // PENDING (items)
+
+  // battle_drops.cpp
+  void GetItem();
+  Routine ShowGetItemText(Item item);
 
   // battle_rewards.cpp
   void GoNextEnemy();

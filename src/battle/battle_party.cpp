@@ -76,14 +76,14 @@ void BattleManager::ShowEquipHero(int hIndex, int pos) {
   ShowChangeEffect(hIndex);
   SetPlayerStatInfo();
   SetHeroStageInfo(hIndex, pos);
-  game.heroMgr->CloseWait();
+  game.heroMgr->CloseWait(hIndex);
 }
 
 void BattleManager::ShowEquipMagicHero(int hIndex, int pos) {
   ShowChangeMagicEffect(hIndex);
   SetPlayerStatInfo();
   SetMagicStageInfo(hIndex, pos);
-  game.magicMgr->CloseWait();
+  game.magicMgr->CloseWait(hIndex);
 }
 
 void BattleManager::DismissCompanion(ItemKind kind, int pos) {

@@ -49,6 +49,7 @@ struct BattleView {
   Label* rushModeTxt;
   Node* hotTxt;
   Node *goldPanel, *expPanel;
+  Node* getItemPanel;  ///< Stacks the messages of drops.
   Node* fadeCanvas;
 
   // After a boss.

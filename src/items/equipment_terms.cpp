@@ -76,8 +76,7 @@ std::uint64_t EquipmentLevelUpCost(Item item, int level, float savingPercent) {
   const auto cost = Truncate<std::uint64_t>(
       square * terms.coefficient - static_cast<float>(next * kRebatePerLevel) + terms.addend);
   if (item.kind != Weapon) return cost;
-  const auto saving = Truncate<std::uint64_t>(static_cast<float>(cost) * savingPercent * 0.01f);
-  return cost - std::min(saving, cost);
+  return cost - std::min(PercentOf(cost, savingPercent), cost);
 }
 
 std::string WearingEffectText(Item item) {

@@ -1,20 +1,73 @@
-// PENDING (items)
+// The roster of heroes. It also owns what the rosters share: their page tabs, the sort menu and the
+// merge screen.
 #pragma once
 
-#include "record/managers.h"
-#include "record/player_record.h"
+#include "items/merge_board.h"
+#include "items/merge_selection.h"
+#include "items/roster_manager.h"
 
 namespace hasol {
 
-class HeroManager : public Manager {
- public:
-  using Manager::Manager;
+enum class SortOrder;
 
-  void SetHeroInfo() {}           // PENDING
-  void SetStartHeroInfo() {}      // PENDING
-  void SetHeroEquipInfo() {}      // PENDING
-  void ButtonCloseHeroMerge() {}  // PENDING
-  void CloseWait() {}             // PENDING
+enum class RosterPage { Heroes, Strategists, Equipment };
+inline constexpr int kRosterPageCount = 3;
+
+constexpr RosterPage PageOf(ItemKind kind) {
+  return IsEquipment(kind) ? RosterPage::Equipment : static_cast<RosterPage>(kind);
+}
+
+class HeroManager final : public RosterManager {
+ public:
+  HeroManager(Node& node, const Managers& game) : RosterManager(node, game, ItemKind::Hero) {}
+
+  /// Redraws the grid and checks the collections.
+  void SetHeroInfo();
+  void SetHeroEquipInfo() { RedrawSlots(); }
+  void ButtonEquipHero() { PlaceSelected(); }
+  /// Closes the detail of any kind.
+  void ButtonCloseHeroInfo();
+
+  void ButtonHeroUi(RosterPage page);
+  void ShowPage(RosterPage page);
+  void ButtonOpenArray();
+  void ButtonSelectArray(SortOrder order);
+  /// Applies the order that was chosen last to the list on display.
+  void SetArray();
+
+  // The merge (hero_merge.cpp).
+  void ButtonHeroMerge();
+  /// True if a piece of the item was picked.
+  bool SelectPiece(Item item);
+  void ButtonAutoSelectHero();
+  void ButtonStartMerge();
+  void ButtonResetMerge();
+  void ButtonCloseHeroMerge();
+  void ButtonCloseResult();
+  const MergeSelection& Selection() const { return selection; }
+
+  struct Pages {
+    std::array<Node*, kRosterPageCount> heroListPanel, uiStateMark;
+    std::array<Label*, kRosterPageCount> uiStateTxt;
+    std::array<Image*, kItemKinds.size()> uiStateImg;
+    Node* arrayPanel;
+  } pages{};
+  MergeBoard merge{};
+
+  ItemKind curCategoryIndex = ItemKind::Hero;  ///< The kind of the list on display.
+
+ private:
+  Slots& Placed() const override;
+  void OnPlaced(int slot) override;
+  void OnRemoved(int slot) override;
+  void ShowBonuses() override;
+
+  void ShowMergeScreen(bool open);
+  void ResetHeroPiece();
+  Routine ShowRewardMerge(std::vector<Prize> prizes);
+  Routine ShowMergeLastResult(std::vector<Prize> prizes);
+
+  MergeSelection selection;
 };
 
 }  // namespace hasol

@@ -19,7 +19,7 @@ inline constexpr std::array kEquipmentKinds{ItemKind::Weapon, ItemKind::Armor, I
 
 inline constexpr int kMaxStars = 6;
 inline constexpr int kMaxEquipmentLevel = 99;
-inline constexpr int kPlacementSlots = 3;
+inline constexpr int kPlacementSlots = kSlotCount;
 
 constexpr std::size_t KindCode(ItemKind kind) { return static_cast<std::size_t>(kind); }
 constexpr bool IsEquipment(ItemKind kind) { return kind >= ItemKind::Weapon; }

@@ -17,7 +17,7 @@ void ItemCell::Show(Item item) const {
 }
 
 void ItemCell::ShowTreasure(int treasure) const {
-  Dress(static_cast<Grade>(TreasureTier(treasure) - 1), "item/treasure_" + std::to_string(treasure),
+  Dress(TreasureGrade(treasure), TreasureSpriteOf(treasure),
         WeaponInfo::GetInstance().GetTreasureName(treasure));
   if (kindIcon) kindIcon->sprite = nullptr;
 }

@@ -1,19 +1,24 @@
-// PENDING (items)
+// The roster of strategists.
 #pragma once
 
-#include "record/managers.h"
-#include "record/player_record.h"
+#include "items/roster_manager.h"
 
 namespace hasol {
 
-class MagicManager : public Manager {
+class MagicManager final : public RosterManager {
  public:
-  using Manager::Manager;
+  MagicManager(Node& node, const Managers& game)
+      : RosterManager(node, game, ItemKind::Strategist) {}
 
-  void SetMagicHeroInfo() {}   // PENDING
-  void SetStartHeroInfo() {}   // PENDING
-  void SetMagicEquipInfo() {}  // PENDING
-  void CloseWait() {}          // PENDING
+  void SetMagicHeroInfo() { RedrawGrid(); }
+  void SetMagicEquipInfo() { RedrawSlots(); }
+  void ButtonEquipMagic() { PlaceSelected(); }
+
+ private:
+  Slots& Placed() const override;
+  void OnPlaced(int slot) override;
+  void OnRemoved(int slot) override;
+  void ShowBonuses() override;
 };
 
 }  // namespace hasol

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "record/player_record.h"
+#include "items/item.h"
 
 namespace hasol {
 
@@ -32,6 +32,11 @@ inline constexpr int kTreasureDrawPrice = 300;
 
 /// From 1 to 6; two treasures share a tier.
 constexpr int TreasureTier(int treasure) { return treasure / 2 + 1; }
+
+/// The grade whose frame it is shown in.
+constexpr Grade TreasureGrade(int treasure) { return static_cast<Grade>(TreasureTier(treasure) - 1); }
+
+inline std::string TreasureSpriteOf(int treasure) { return "item/treasure_" + std::to_string(treasure); }
 
 /// A full treasure has, or has the pieces for, the highest level, and is no longer drawn.
 constexpr bool IsTreasureFull(int level, int pieces) { return pieces >= kMaxTreasureLevel - level; }

@@ -1,17 +1,54 @@
-// PENDING (items)
+// The treasures: their effect values for the battle, their screen and their draw.
 #pragma once
 
-#include "record/managers.h"
-#include "record/player_record.h"
+#include <array>
+
+#include "items/reveal_stage.h"
+#include "items/treasure.h"
 
 namespace hasol {
 
-class TreasureManager : public Manager {
+class Pulse;
+
+class TreasureManager final : public Manager {
  public:
   using Manager::Manager;
 
-  void SetTreasureInfo() {}                                 // PENDING
-  float GetTreasureData(int /*index*/) const { return 0; }  // PENDING
+  /// Works the effect values out anew, redraws the screen and recomputes the battle's stats.
+  void SetTreasureInfo();
+  /// As of the last `SetTreasureInfo`.
+  float GetTreasureData(int index) const { return treasureData.at(index); }
+  float GetTreasureData(Treasure treasure) const {
+    return GetTreasureData(static_cast<int>(treasure));
+  }
+  /// What is owned, the pieces and the price of a draw, which also change away from this screen.
+  void ShowHoldings();
+
+  void ButtonUpgradeTreasure(int tNum);
+  void ButtonGetTreasure();
+  void ButtonCloseGatchaResult();
+  /// True while some treasure is not full.
+  bool CheckTreasureLevel() const;
+
+  struct Row {
+    ItemCell picture;
+    Node* lockPanel;
+    Label *tPieceTxt, *tLvTxt, *tInfoTxt;
+    Pulse* lvAnim;
+  };
+  struct View {
+    std::array<Row, kTreasureCount> rows;
+    Label* priceTxt;
+    RevealStage* resultPanel;
+    std::vector<RevealCard> gatchaObject;  ///< One card.
+  } view{};
+
+ private:
+  bool IsFreeDraw() const;
+  std::array<bool, kTreasureCount> FullTreasures() const;
+  Routine GetTreasureGatcha();
+
+  std::array<float, kTreasureCount> treasureData{};
 };
 
 }  // namespace hasol

@@ -1,17 +1,74 @@
-// PENDING (items)
+// The rosters of weapons, armors and accessories. One of each is worn; gold raises an item's level
+// and pieces raise its class.
 #pragma once
 
+#include <array>
+
+#include "items/item_cell.h"
 #include "record/managers.h"
 #include "record/player_record.h"
 
 namespace hasol {
 
-class WeaponManager : public Manager {
+class ItemDetail;
+class RosterList;
+
+class WeaponManager final : public Manager {
  public:
   using Manager::Manager;
 
-  void SetWeaponInfo() {}       // PENDING
-  void SetStartWeaponInfo() {}  // PENDING
+  /// Redraws the three lists and what is worn.
+  void SetWeaponInfo();
+  /// Makes a tap on a cell open its detail.
+  void SetStartWeaponInfo();
+  void ButtonWeaponUi(ItemKind kind);
+  void ShowTab(ItemKind kind);
+  ItemKind OpenKind() const { return openKind; }
+  RosterList& ListOf(ItemKind kind) const { return *view.tabs.at(EquipmentSlot(kind)).list; }
+
+  // The detail.
+  void ShowWeaponInfo(int index) { ShowDetail({ItemKind::Weapon, index}); }
+  void ShowArmorInfo(int index) { ShowDetail({ItemKind::Armor, index}); }
+  void ShowAccInfo(int index) { ShowDetail({ItemKind::Accessory, index}); }
+  /// Takes the parts that only equipment has out of the detail.
+  void HideWeaponInfo();
+  void OpenSelect();
+
+  // These do nothing for an item that is not owned. The last two act on the item in the detail, and
+  // only if it is of that kind.
+  void ButtonEquipWeapon(Item item);
+  void ButtonRemoveWeapon(Item item);
+  void ButtonWeaponClassUp(ItemKind kind);
+  void ButtonWeaponLevelUp(ItemKind kind);
+
+  // While the merge screen is open, a tap on a cell picks one of its pieces.
+  void SetReadyMerge();
+  void CloseWeaponMerge() { SetStartWeaponInfo(); }
+  void SelectPiece(Item item);
+
+  struct Tab {
+    RosterList* list;
+    Image* uiStateImg;
+    ItemCell worn;
+  };
+  struct View {
+    std::array<Tab, kEquipmentKinds.size()> tabs;
+    Node *weaponSelectPanel, *mergeInfoPanel;
+    ItemDetail* detail;
+  } view{};
+
+ private:
+  void ButtonShowInfo(Item item);
+  void ShowDetail(Item item);
+  void BindCells(void (WeaponManager::*action)(Item));
+  void Wear(ItemKind kind, int index);
+  bool CanRaise(ItemKind kind) const;
+  Routine ShowEffect();
+
+  ItemKind openKind = ItemKind::Weapon;
+  ItemKind selectCategory = ItemKind::Weapon;
+  int selectWeapon = 0;
+  Gold upgradeGold = 0;  ///< The price that the detail shows.
 };
 
 }  // namespace hasol

@@ -68,8 +68,6 @@ void DataManager::SetUpgradeLevel(int index, int level) {
 
 void DataManager::SetTreasureLevel(int index, int level) {
   treasureLevel.at(index) = level;
-  if (!view.treasureLvTxt[index])
-    return;  // PENDING (items): drop this line once the labels are there
   view.treasureLvTxt[index]->SetText("Lv." + std::to_string(level));
 }
 

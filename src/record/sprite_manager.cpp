@@ -1,19 +1,20 @@
 #include "record/sprite_manager.h"
 
-#include <array>
-
+#include "items/treasure.h"
 #include "platform/engine.h"
 
 namespace hasol {
 
-const Sprite* SpriteManager::GetGachaCategorySprite(int cIndex) const {
-  static constexpr std::array kNames = {"icon/draw_hero", "icon/draw_magic", "icon/draw_weapon",
-                                        "icon/draw_treasure"};
-  return &engine.assets.GetSprite(kNames.at(cIndex));
+const Sprite* SpriteManager::GetItemSprite(Item item) const {
+  return &engine.assets.GetSprite(SpriteOf(item));
 }
 
-const Sprite* SpriteManager::Numbered(const char* prefix, int index) const {
-  return &engine.assets.GetSprite(prefix + std::to_string(index));
+const Sprite* SpriteManager::GetTreasureSprite(int tIndex) const {
+  return &engine.assets.GetSprite(TreasureSpriteOf(tIndex));
+}
+
+const Sprite* SpriteManager::GetGachaCategorySprite(int cIndex) const {
+  return &engine.assets.GetSprite(KindSpriteOf(kItemKinds.at(cIndex)));
 }
 
 }  // namespace hasol

@@ -1,6 +1,7 @@
 // The pictures of heroes, strategists, treasures and draw categories, by the index of their table.
 #pragma once
 
+#include "items/item_kind.h"
 #include "record/managers.h"
 
 namespace hasol {
@@ -11,13 +12,13 @@ class SpriteManager : public Manager {
  public:
   using Manager::Manager;
 
-  const Sprite* GetHeroFaceSprite(int hIndex) const { return Numbered("face/Hero_", hIndex); }
-  const Sprite* GetMagicHeroFaceSprite(int hIndex) const { return Numbered("face/Magic_", hIndex); }
-  const Sprite* GetTreasureSprite(int tIndex) const { return Numbered("item/treasure_", tIndex); }
+  const Sprite* GetHeroFaceSprite(int hIndex) const { return GetItemSprite({ItemKind::Hero, hIndex}); }
+  const Sprite* GetMagicHeroFaceSprite(int hIndex) const { return GetItemSprite({ItemKind::Strategist, hIndex}); }
+  const Sprite* GetTreasureSprite(int tIndex) const;
   const Sprite* GetGachaCategorySprite(int cIndex) const;
 
  private:
-  const Sprite* Numbered(const char* prefix, int index) const;
+  const Sprite* GetItemSprite(Item item) const;
 };
 
 }  // namespace hasol

@@ -37,6 +37,12 @@ void BuildMainScene(const Scene& loaded) {
   // The protagonist's page.
 
   // The collection.
+  DefineItemEffects(scene);
+  BuildRosters(scene);
+  BuildMerge(scene);
+  BuildDraws(scene);
+  BuildTreasures(scene);
+  BuildDropMessages(scene);
 
   // Quests, stories, missions, the guide and buffs.
   BuildQuests(scene);

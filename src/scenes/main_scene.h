@@ -52,6 +52,7 @@ struct MainScene {
   struct Menu {
     MenuButton draw, castle, duel;
     MenuButton mission, rank, attendance, setting, stats;
+    MenuButton collection;  ///< On the heroes' page, once `BuildRosters` has run.
   } menu{};
 
   Image* portrait = nullptr;  ///< The protagonist's face in the header.
@@ -82,6 +83,12 @@ void BuildBossResult(MainScene& scene);
 // The protagonist's page.
 
 // The collection.
+void DefineItemEffects(MainScene& scene);
+void BuildRosters(MainScene& scene);
+void BuildMerge(MainScene& scene);
+void BuildDraws(MainScene& scene);
+void BuildTreasures(MainScene& scene);
+void BuildDropMessages(MainScene& scene);
 
 // Quests, stories, missions, the guide and buffs.
 void BuildQuests(MainScene& scene);

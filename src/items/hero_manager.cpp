@@ -1,0 +1,97 @@
+#include "items/hero_manager.h"
+
+#include "battle/battle_manager.h"
+#include "growth/collection_manager.h"
+#include "growth/tutorial_manager.h"
+#include "growth/guide_steps.h"
+#include "items/item_detail.h"
+#include "items/magic_manager.h"
+#include "items/roster_list.h"
+#include "items/weapon_manager.h"
+#include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "record/data_manager.h"
+#include "record/db_manager.h"
+#include "record/sound_manager.h"
+
+namespace hasol {
+namespace {
+
+constexpr Color kSelectedTab = Rgb(0xF6E19C);
+constexpr const char* kSortSetting = "ArrayInfo";
+
+}  // namespace
+
+void HeroManager::SetHeroInfo() {
+  RedrawGrid();
+  game.collectionMgr->SetCollection();
+}
+
+Slots& HeroManager::Placed() const { return game.dataMgr->heroEquipArr; }
+
+void HeroManager::OnPlaced(int slot) {
+  game.tutoMgr->Report(GuideStep::PlaceHero);
+  game.dbMgr->SetHeroEquipDbInfo();
+  game.battleMgr->ShowEquipHero(selectHero, slot);
+}
+
+void HeroManager::OnRemoved(int slot) {
+  game.battleMgr->UnequipHero(slot);
+  game.dbMgr->SetHeroEquipDbInfo();
+}
+
+void HeroManager::ShowBonuses() {
+  const DataManager& data = *game.dataMgr;
+  const HeroBonus bonus = HeroBonusOf(selectHero, data.GetHeroLevel(selectHero), data.pvpClass);
+  view.detail->ShowBonuses(BonusLines(bonus));
+  ShowSpecialInfo(PlacementEffectText(bonus));
+}
+
+void HeroManager::ButtonCloseHeroInfo() {
+  game.soundMgr->CloseSoundOn();
+  view.detail->Close();
+  view.mergeInfoPanel->Show();
+  game.weaponMgr->OpenSelect();
+}
+
+void HeroManager::ButtonHeroUi(RosterPage page) {
+  game.soundMgr->ClickSoundOn();
+  ShowPage(page);
+}
+
+void HeroManager::ShowPage(RosterPage page) {
+  for (int i = 0; i < kRosterPageCount; ++i) {
+    const bool selected = i == static_cast<int>(page);
+    pages.heroListPanel[i]->SetActive(selected);
+    pages.uiStateMark[i]->SetActive(selected);
+    pages.uiStateTxt[i]->SetColor(selected ? kSelectedTab : kWhite);
+  }
+  for (ItemKind shown : kItemKinds) {
+    pages.uiStateImg[KindCode(shown)]->color = PageOf(shown) == page ? kSelectedTab : kWhite;
+  }
+  curCategoryIndex =
+      page == RosterPage::Equipment ? game.weaponMgr->OpenKind() : static_cast<ItemKind>(page);
+}
+
+void HeroManager::ButtonOpenArray() {
+  const bool isArray = pages.arrayPanel->IsActive();
+  isArray ? game.soundMgr->CloseSoundOn() : game.soundMgr->ClickSoundOn();
+  pages.arrayPanel->SetActive(!isArray);
+}
+
+void HeroManager::ButtonSelectArray(SortOrder order) {
+  game.soundMgr->ClickSoundOn();
+  engine.localSettings.SetInt(kSortSetting, static_cast<int>(order));
+  SetArray();
+  pages.arrayPanel->Hide();
+}
+
+void HeroManager::SetArray() {
+  RosterList& list = IsEquipment(curCategoryIndex) ? game.weaponMgr->ListOf(curCategoryIndex)
+                     : curCategoryIndex == kind    ? *view.list
+                                                   : *game.magicMgr->view.list;
+  list.Sort(static_cast<SortOrder>(engine.localSettings.GetInt(kSortSetting)));
+}
+
+}  // namespace hasol

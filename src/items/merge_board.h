@@ -1,0 +1,40 @@
+// The face of the merge screen: twenty slots for the picked pieces, and under every four of them
+// what they can become.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "items/odds.h"
+#include "items/reveal_stage.h"
+
+namespace hasol {
+
+class Button;
+class MergeSelection;
+
+struct MergeBoard {
+  /// Also takes away the results of the last merge.
+  void ShowSelection(const MergeSelection& selection) const;
+  void ShowResults(const std::vector<Prize>& prizes) const;
+
+  struct Slot {
+    ItemCell heroMergeEquipPanel;
+    Node* heroMergeEmptyPanel;
+  };
+  struct Result {
+    Node *mergeWaitPanel, *mergeQuestionPanel;
+    std::array<Label*, 3> mergeWaitText;
+    ItemCell mergeResultPanel;
+    Node* resultEffect;
+  };
+
+  Node* heroMergePanel;
+  std::array<Slot, kMaxMergePieces> slots;
+  std::array<Result, kMaxMergeResults> results;
+  Button* resetButton;
+  RevealStage* mergeLastResultPanel;
+  std::vector<RevealCard> resultObj;
+};
+
+}  // namespace hasol

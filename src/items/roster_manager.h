@@ -1,0 +1,71 @@
+// What the rosters of heroes and of strategists have in common: a grid, three placement slots, and
+// the detail in which one of them is placed, removed or given a star.
+#pragma once
+
+#include <array>
+
+#include "items/item_cell.h"
+#include "record/managers.h"
+#include "record/player_record.h"
+
+namespace hasol {
+
+class Button;
+class ItemDetail;
+class RosterList;
+
+class RosterManager : public Manager {
+ public:
+  RosterManager(Node& node, const Managers& game, ItemKind kind);
+
+  /// Makes a tap on a cell open its detail.
+  void SetStartHeroInfo();
+  /// Makes a tap on a cell pick one of its pieces.
+  void SetReadyMerge();
+
+  void ButtonShowHeroInfo(int hIndex);
+  void ShowHeroInfo(int hIndex);
+  void GachaComplete() { ShowHeroInfo(selectHero); }
+  void ButtonSelectHeroPiece(int hIndex);
+  void ButtonShowSlot(int slot) { ButtonShowHeroInfo(Placed().at(slot)); }
+
+  /// False if that person is placed already, in whatever grade.
+  bool CheckSameEquipOvelap(int hIndex) const;
+  void ButtonRemoveEquipHero(int slot);
+  void CloseWait(int hIndex);
+  void ButtonHeroClassUp();
+
+  struct SlotView {
+    Button* equipButton;
+    ItemCell equipPanel;
+    Node* unlockPanel;
+  };
+  struct View {
+    RosterList* list;
+    ItemDetail* detail;
+    Node *heroEquipPanel, *mergeInfoPanel;
+    std::array<SlotView, kSlotCount> slots;
+  } view{};
+
+  const ItemKind kind;
+  int selectHero = 0;
+
+ protected:
+  void RedrawGrid();
+  void RedrawSlots();
+  void PlaceSelected();
+  void ShowSpecialInfo(const std::string& lines);
+
+ private:
+  // Where the twins differ.
+  virtual Slots& Placed() const = 0;
+  /// Saves the slots and brings the battlefield in line with them.
+  virtual void OnPlaced(int slot) = 0;
+  virtual void OnRemoved(int slot) = 0;
+  virtual void ShowBonuses() = 0;
+
+  void BindChangeButton();
+  Routine ShowEffect();
+};
+
+}  // namespace hasol

@@ -1,0 +1,122 @@
+#include "items/treasure_manager.h"
+
+#include <algorithm>
+
+#include "battle/battle_manager.h"
+#include "growth/guide_steps.h"
+#include "growth/mission_manager.h"
+#include "growth/state_manager.h"
+#include "growth/tutorial_manager.h"
+#include "items/grant.h"
+#include "platform/engine.h"
+#include "platform/label.h"
+#include "platform/numbers.h"
+#include "platform/pulse.h"
+#include "record/data_manager.h"
+#include "record/db_manager.h"
+#include "record/sound_manager.h"
+#include "record/ui_manager.h"
+
+namespace hasol {
+namespace {
+
+constexpr int kLastPlainTier = 3;  ///< The tiers above it are announced by an effect.
+constexpr float kPlainSeconds = 0.25f;
+
+std::string RevealEffectOf(int treasure) {
+  const int number = TreasureTier(treasure) - kLastPlainTier;
+  return number > 0 ? "Gatcha_Treasure_Effect_" + std::to_string(number) : "";
+}
+
+}  // namespace
+
+void TreasureManager::SetTreasureInfo() {
+  for (int i = 0; i < kTreasureCount; ++i) {
+    treasureData[i] = TreasureValue(i, game.dataMgr->GetTreasureLevel(i));
+    view.rows[i].tInfoTxt->SetText(TreasureEffectText(i, treasureData[i]));
+  }
+  ShowHoldings();
+  game.battleMgr->SetPlayerStatInfo();
+}
+
+void TreasureManager::ShowHoldings() {
+  for (int i = 0; i < kTreasureCount; ++i) {
+    const Row& row = view.rows[i];
+    const int level = game.dataMgr->GetTreasureLevel(i);
+    row.lockPanel->SetActive(level <= 0);
+    row.picture.SetOwned(level > 0);
+    row.tPieceTxt->SetText(std::to_string(game.dataMgr->GetTreasurePiece(i)) + "/1");
+    row.tLvTxt->SetText("Lv." + std::to_string(level));
+  }
+  view.priceTxt->SetText(IsFreeDraw() ? "무료" : FormatNumber(kTreasureDrawPrice));
+}
+
+void TreasureManager::ButtonUpgradeTreasure(int tNum) {
+  DataManager& data = *game.dataMgr;
+  const int level = data.GetTreasureLevel(tNum);
+  const int pieces = data.GetTreasurePiece(tNum);
+  if (level >= kMaxTreasureLevel) return game.uiMgr->ShowNotice(Notice::TreasureAtMaximum);
+  if (pieces <= 0) return game.uiMgr->ShowNotice(Notice::NotEnoughTreasurePieces);
+  game.soundMgr->LvUpSoundOn();
+  data.SetTreasurePiece(tNum, pieces - 1);
+  data.SetTreasureLevel(tNum, level + 1);
+  SetTreasureInfo();
+  view.rows[tNum].lvAnim->Flash();
+  game.dbMgr->SetTreasureLevelDbInfo();
+  game.dbMgr->SetTreasurePieceDbInfo();
+}
+
+bool TreasureManager::IsFreeDraw() const {
+  return game.dataMgr->tutoNum == static_cast<int>(GuideStep::DrawTreasure);
+}
+
+std::array<bool, kTreasureCount> TreasureManager::FullTreasures() const {
+  std::array<bool, kTreasureCount> full{};
+  for (int i = 0; i < kTreasureCount; ++i) {
+    full[i] = IsTreasureFull(game.dataMgr->GetTreasureLevel(i), game.dataMgr->GetTreasurePiece(i));
+  }
+  return full;
+}
+
+bool TreasureManager::CheckTreasureLevel() const {
+  return std::ranges::count(FullTreasures(), false) > 0;
+}
+
+void TreasureManager::ButtonGetTreasure() {
+  DataManager& data = *game.dataMgr;
+  const bool isFree = IsFreeDraw();
+  if (isFree) {
+    game.tutoMgr->ClearTutorial();
+    ShowHoldings();
+  }
+  if (!CheckTreasureLevel()) return game.uiMgr->ShowNotice(Notice::AllTreasuresAtMaximum);
+  if (isFree) return StartRoutine(GetTreasureGatcha());
+  if (data.special < kTreasureDrawPrice) return game.uiMgr->ShowNotice(Notice::NotEnoughSpecial);
+
+  game.soundMgr->ClickSoundOn();
+  data.SetSpecial(data.special - kTreasureDrawPrice);
+  StartRoutine(GetTreasureGatcha());
+  data.gachaNum = SaturatingAdd(data.gachaNum, 1);
+  game.missionMgr->SetMissionInfo();
+  game.dbMgr->SaveSpecial(data.special);
+  game.dbMgr->SaveGachaNumber(data.gachaNum);
+}
+
+Routine TreasureManager::GetTreasureGatcha() {
+  const int treasure = RollTreasure(engine.random, FullTreasures()).value();
+  const bool isNew = GrantTreasureAndSave(game, treasure);
+
+  RevealStage& stage = *view.resultPanel;
+  const RevealCard& card = view.gatchaObject.front();
+  stage.Deal(view.gatchaObject, 1);
+  card.cell.ShowTreasure(treasure);
+  co_await stage.Turn(&card, TreasureGrade(treasure), isNew, RevealEffectOf(treasure),
+                      kPlainSeconds, &SoundManager::RewardSoundOn);
+  co_await stage.ShowButtons();
+  SetTreasureInfo();
+  game.stateMgr->ShowSpecial();
+}
+
+void TreasureManager::ButtonCloseGatchaResult() { view.resultPanel->node.Hide(); }
+
+}  // namespace hasol

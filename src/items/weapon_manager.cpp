@@ -1,0 +1,178 @@
+#include "items/weapon_manager.h"
+
+#include "battle/battle_manager.h"
+#include "growth/state_manager.h"
+#include "growth/tutorial_manager.h"
+#include "growth/guide_steps.h"
+#include "items/equipment_bonus.h"
+#include "items/equipment_terms.h"
+#include "items/hero_manager.h"
+#include "items/item_detail.h"
+#include "items/roster_list.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "record/data_manager.h"
+#include "record/db_manager.h"
+#include "record/sound_manager.h"
+#include "record/ui_manager.h"
+
+namespace hasol {
+namespace {
+
+constexpr Vec2 kEffectPosition{0, 16};
+constexpr std::string_view kTabOn = "ui/tab_on", kTabOff = "ui/card";
+
+std::array<BonusLine, 2> BonusLines(ItemKind kind, const EquipmentBonus& bonus) {
+  const auto percent = [](float value) { return "+" + kPercent.Of(value); };
+  const auto speed = [](float value) { return "+" + kSpeed.Of(value); };
+  if (kind == ItemKind::Weapon) {
+    return {{{"기본 공격력", percent(bonus.atkVal)}, {"치명타 공격력", percent(bonus.criAtkVal)}}};
+  }
+  if (kind == ItemKind::Armor) {
+    return {{{"공격 속도", speed(bonus.atkSpeedVal)}, {"최대 체력", percent(bonus.hpVal)}}};
+  }
+  return {{{"이동 속도", speed(bonus.moveSpeedVal)}, {"금화 획득", percent(bonus.goldPerVal)}}};
+}
+
+}  // namespace
+
+void WeaponManager::SetWeaponInfo() {
+  for (ItemKind kind : kEquipmentKinds) {
+    const Tab& tab = view.tabs[EquipmentSlot(kind)];
+    const int worn = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(kind));
+    if (worn >= 0) tab.worn.Show({kind, worn});
+    tab.worn.node->SetActive(worn >= 0);
+    tab.list->Redraw();
+  }
+  if (view.detail->Shows(selectCategory)) ShowDetail({selectCategory, selectWeapon});
+}
+
+void WeaponManager::SetStartWeaponInfo() { BindCells(&WeaponManager::ButtonShowInfo); }
+void WeaponManager::SetReadyMerge() { BindCells(&WeaponManager::SelectPiece); }
+
+void WeaponManager::BindCells(void (WeaponManager::*action)(Item)) {
+  for (ItemKind kind : kEquipmentKinds) {
+    ListOf(kind).onTap = [this, action, kind](int index) { (this->*action)({kind, index}); };
+  }
+}
+
+void WeaponManager::SelectPiece(Item item) {
+  game.soundMgr->ClickSoundOn();
+  if (game.heroMgr->SelectPiece(item)) ListOf(item.kind).Redraw();
+}
+
+void WeaponManager::ButtonWeaponUi(ItemKind kind) {
+  game.soundMgr->ClickSoundOn();
+  ShowTab(kind);
+  game.heroMgr->curCategoryIndex = kind;
+}
+
+void WeaponManager::ShowTab(ItemKind kind) {
+  for (const Tab& tab : view.tabs) {
+    tab.list->node.SetActive(tab.list->kind == kind);
+    tab.uiStateImg->SetSprite(tab.list->kind == kind ? kTabOn : kTabOff);
+  }
+  openKind = kind;
+}
+
+void WeaponManager::ButtonShowInfo(Item item) {
+  game.soundMgr->ClickSoundOn();
+  ShowDetail(item);
+}
+
+void WeaponManager::ShowDetail(Item item) {
+  const Holding holding = HoldingOf(*game.dataMgr, item);
+  selectCategory = item.kind;
+  selectWeapon = item.index;
+  upgradeGold = EquipmentLevelUpCost(item, holding.level, game.battleMgr->goldSafeVal);
+  ListOf(item.kind).Select(item.index);
+  view.mergeInfoPanel->Hide();
+  view.weaponSelectPanel->Hide();
+
+  ItemDetail& detail = *view.detail;
+  const bool worn = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(item.kind)) == item.index;
+  detail.Open(item, holding);
+  detail.ShowInUse("착용", worn);
+  detail.ShowBonuses(BonusLines(item.kind, EquipmentBonusOf(item, holding.level, holding.stars, game.dataMgr->pvpClass)));
+  detail.ShowSpecial("착용 효과", WearingEffectText(item));
+
+  const ItemDetail::View& parts = detail.view;
+  parts.tempWeapon->node.Show();
+  parts.selectWeaponLvTxt->node.SetActive(holding.IsOwned());
+  parts.selectWeaponLvTxt->SetText("Lv." + std::to_string(holding.level));
+  parts.upgradeButton->node.SetActive(holding.IsOwned());
+  parts.upgradeGoldTxt->SetText(holding.level >= kMaxEquipmentLevel ? "최대"
+                                                                    : ChangeNumber(upgradeGold));
+  parts.changeButton->onClick = [this, item, worn] {
+    worn ? ButtonRemoveWeapon(item) : ButtonEquipWeapon(item);
+  };
+  parts.classUpButton->onClick = [this, item] { ButtonWeaponClassUp(item.kind); };
+  parts.upgradeButton->onClick = [this, item] { ButtonWeaponLevelUp(item.kind); };
+}
+
+void WeaponManager::HideWeaponInfo() {
+  const ItemDetail::View& parts = view.detail->view;
+  parts.tempWeapon->node.Hide();
+  parts.selectWeaponLvTxt->node.Hide();
+  parts.upgradeButton->node.Hide();
+  OpenSelect();
+}
+
+void WeaponManager::OpenSelect() { view.weaponSelectPanel->Show(); }
+
+void WeaponManager::ButtonEquipWeapon(Item item) {
+  if (!IsEquipment(item.kind) || !HoldingOf(*game.dataMgr, item).IsOwned()) return;
+  game.soundMgr->EquipSoundOn();
+  Wear(item.kind, item.index);
+  game.tutoMgr->Report(GuideStep::Equip);
+}
+
+void WeaponManager::ButtonRemoveWeapon(Item item) {
+  game.soundMgr->CloseSoundOn();
+  Wear(item.kind, kEmptySlot);
+}
+
+void WeaponManager::Wear(ItemKind kind, int index) {
+  game.dataMgr->SetCurrentWeaponNum(EquipmentSlot(kind), index);
+  game.battleMgr->SetPlayerStatInfo();
+  SetWeaponInfo();
+  game.stateMgr->SetStateInfo();
+  game.dbMgr->SetWeaponEquipDbInfo();
+}
+
+bool WeaponManager::CanRaise(ItemKind kind) const {
+  return kind == selectCategory && view.detail->Shows(kind) &&
+         HoldingOf(*game.dataMgr, {kind, selectWeapon}).IsOwned();
+}
+
+void WeaponManager::ButtonWeaponClassUp(ItemKind kind) {
+  if (!CanRaise(kind)) return;
+  const Holding holding = HoldingOf(*game.dataMgr, {kind, selectWeapon});
+  if (!RaiseClass(game, holding, Notice::NotEnoughTreasurePieces)) return;
+  game.dbMgr->SavePieces(kind);
+  game.dbMgr->SaveClassLevels(kind);
+  SetWeaponInfo();
+  StartRoutine(ShowEffect());
+}
+
+void WeaponManager::ButtonWeaponLevelUp(ItemKind kind) {
+  if (!CanRaise(kind)) return;
+  DataManager& data = *game.dataMgr;
+  const Holding holding = HoldingOf(data, {kind, selectWeapon});
+  if (holding.level >= kMaxEquipmentLevel) return game.uiMgr->ShowNotice(Notice::HighestClass);
+  if (data.gold < upgradeGold) return game.uiMgr->ShowNotice(Notice::NotEnoughGold);
+  game.soundMgr->LvUpSoundOn();
+  data.SetGold(data.gold - upgradeGold);
+  game.dbMgr->SaveGold(data.gold);
+  ++holding.level;
+  game.dbMgr->SaveLevels(kind);
+  SetWeaponInfo();
+  StartRoutine(ShowEffect());
+}
+
+Routine WeaponManager::ShowEffect() {
+  return view.detail->ShowEffect(&view.detail->view.tempWeapon->node, kEffectPosition);
+}
+
+}  // namespace hasol

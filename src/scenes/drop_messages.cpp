@@ -1,0 +1,41 @@
+// The messages that tell of dropped items, in the battlefield's sky.
+
+#include "battle/battle_manager.h"
+#include "platform/engine.h"
+#include "scenes/main_scene.h"
+
+namespace hasol {
+namespace {
+
+constexpr Vec2 kLineSize{340, 26};
+constexpr float kLinePitch = 28;
+constexpr std::size_t kLinesInView = 3;
+
+/// Stacks its children with the newest on top, and hides those that find no room.
+class MessageStack final : public Behaviour {
+ public:
+  using Behaviour::Behaviour;
+
+  void Update(float /*dt*/) override {
+    for (std::size_t newer = node.Children().size(); const auto& message : node.Children()) {
+      message->SetActive(--newer < kLinesInView);
+      message->SetPosition({0, -kLinePitch * static_cast<float>(newer)});
+    }
+  }
+};
+
+}  // namespace
+
+void BuildDropMessages(MainScene& scene) {
+  Node& panel = scene.layers.field->AddChild("getItemPanel", {72, 228, kLineSize.x, kLineSize.y});
+  panel.Add<MessageStack>();
+  scene.game.battleMgr->view.getItemPanel = &panel;
+  scene.engine.templates.Define("GetItemText", [](Node& node) {
+    node.size = kLineSize;
+    node.Add<Image>("ui/round", kNight.WithAlpha(0.6f));
+    AddText(node, "text", {8, 0, kLineSize.x - 16, kLineSize.y}, "",
+            Outlined(18, kWhite, Align::Left));
+  });
+}
+
+}  // namespace hasol
