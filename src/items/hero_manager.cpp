@@ -2,8 +2,8 @@
 
 #include "battle/battle_manager.h"
 #include "growth/collection_manager.h"
-#include "growth/tutorial_manager.h"
 #include "growth/guide_steps.h"
+#include "growth/tutorial_manager.h"
 #include "items/item_detail.h"
 #include "items/magic_manager.h"
 #include "items/roster_list.h"

@@ -2,8 +2,8 @@
 
 #include "battle/battle_manager.h"
 #include "growth/guide_steps.h"
-#include "items/item_detail.h"
 #include "growth/tutorial_manager.h"
+#include "items/item_detail.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
 

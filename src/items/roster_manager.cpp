@@ -89,8 +89,9 @@ void RosterManager::BindChangeButton() {
 }
 
 bool RosterManager::CheckSameEquipOvelap(int hIndex) const {
-  return std::ranges::none_of(
-      Placed(), [&](int placed) { return IsSamePerson({kind, placed}, {kind, hIndex}); });
+  return std::ranges::none_of(Placed(), [&](int placed) {
+    return IsSamePerson({kind, placed}, {kind, hIndex});
+  });
 }
 
 void RosterManager::PlaceSelected() {

@@ -34,9 +34,13 @@ inline constexpr int kTreasureDrawPrice = 300;
 constexpr int TreasureTier(int treasure) { return treasure / 2 + 1; }
 
 /// The grade whose frame it is shown in.
-constexpr Grade TreasureGrade(int treasure) { return static_cast<Grade>(TreasureTier(treasure) - 1); }
+constexpr Grade TreasureGrade(int treasure) {
+  return static_cast<Grade>(TreasureTier(treasure) - 1);
+}
 
-inline std::string TreasureSpriteOf(int treasure) { return "item/treasure_" + std::to_string(treasure); }
+inline std::string TreasureSpriteOf(int treasure) {
+  return "item/treasure_" + std::to_string(treasure);
+}
 
 /// A full treasure has, or has the pieces for, the highest level, and is no longer drawn.
 constexpr bool IsTreasureFull(int level, int pieces) { return pieces >= kMaxTreasureLevel - level; }

@@ -1,9 +1,9 @@
 #include "items/weapon_manager.h"
 
 #include "battle/battle_manager.h"
+#include "growth/guide_steps.h"
 #include "growth/state_manager.h"
 #include "growth/tutorial_manager.h"
-#include "growth/guide_steps.h"
 #include "items/equipment_bonus.h"
 #include "items/equipment_terms.h"
 #include "items/hero_manager.h"
@@ -94,7 +94,8 @@ void WeaponManager::ShowDetail(Item item) {
   const bool worn = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(item.kind)) == item.index;
   detail.Open(item, holding);
   detail.ShowInUse("착용", worn);
-  detail.ShowBonuses(BonusLines(item.kind, EquipmentBonusOf(item, holding.level, holding.stars, game.dataMgr->pvpClass)));
+  detail.ShowBonuses(BonusLines(
+      item.kind, EquipmentBonusOf(item, holding.level, holding.stars, game.dataMgr->pvpClass)));
   detail.ShowSpecial("착용 효과", WearingEffectText(item));
 
   const ItemDetail::View& parts = detail.view;

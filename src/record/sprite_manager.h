@@ -12,8 +12,12 @@ class SpriteManager : public Manager {
  public:
   using Manager::Manager;
 
-  const Sprite* GetHeroFaceSprite(int hIndex) const { return GetItemSprite({ItemKind::Hero, hIndex}); }
-  const Sprite* GetMagicHeroFaceSprite(int hIndex) const { return GetItemSprite({ItemKind::Strategist, hIndex}); }
+  const Sprite* GetHeroFaceSprite(int hIndex) const {
+    return GetItemSprite({ItemKind::Hero, hIndex});
+  }
+  const Sprite* GetMagicHeroFaceSprite(int hIndex) const {
+    return GetItemSprite({ItemKind::Strategist, hIndex});
+  }
   const Sprite* GetTreasureSprite(int tIndex) const;
   const Sprite* GetGachaCategorySprite(int cIndex) const;
 

@@ -56,10 +56,10 @@ void AddOffers(GatchaManager& draws, Node& body) {
     AddPicture(offer, "coin", {14, 12, 32, 32}, "icon/gold_coin");
     AddText(offer, "coins", {48, 12, offer.size.x - 62, 32},
             "금전 +" + FormatNumber(batch.goldCoins), Bold(20, kPaleGold, Align::Right));
-    const PriceButton button = AddPriceButton(
-        offer, "gachaButton_" + std::to_string(num), {8, 52, offer.size.x - 16, 92},
-        std::to_string(batch.draws) + "회 뽑기", "icon/special",
-        [&draws, num] { draws.ButtonStartGacha(num); });
+    const PriceButton button =
+        AddPriceButton(offer, "gachaButton_" + std::to_string(num), {8, 52, offer.size.x - 16, 92},
+                       std::to_string(batch.draws) + "회 뽑기", "icon/special",
+                       [&draws, num] { draws.ButtonStartGacha(num); });
     button.price->SetText(FormatNumber(batch.price));
     if (num++ == 1) draws.view.singlePriceTxt = button.price;
   }

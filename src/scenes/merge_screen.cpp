@@ -80,8 +80,8 @@ void BuildMerge(MainScene& scene) {
   for (int i = 0; i < kMaxMergePieces; ++i) merge.slots[i] = AddSlot(board, i);
   for (int i = 0; i < kMaxMergeResults; ++i) merge.results[i] = AddResult(board, i);
 
-  merge.resetButton = &AddButton(board, "resetButton", {20, 472, 200, 70}, "초기화", ButtonLook::Red,
-                                 [&heroes] { heroes.ButtonResetMerge(); });
+  merge.resetButton = &AddButton(board, "resetButton", {20, 472, 200, 70}, "초기화",
+                                 ButtonLook::Red, [&heroes] { heroes.ButtonResetMerge(); });
   AddButton(board, "autoSelectButton", {228, 472, 200, 70}, "자동 선택", ButtonLook::Green,
             [&heroes] { heroes.ButtonAutoSelectHero(); });
   AddButton(board, "startMergeButton", {436, 472, 264, 70}, "합성", ButtonLook::Gold,

@@ -27,10 +27,11 @@ constexpr Rect kCardText{86, 0, 74, kBarBox.h};
 
 RosterCell AddRosterCell(Node& grid, Item item) {
   const Rect box{12 + kCellPitch.x * static_cast<float>(item.index % kColumns),
-                 6 + kCellPitch.y * static_cast<float>(item.index / kColumns), kCellSide, kCellSide};
+                 6 + kCellPitch.y * static_cast<float>(item.index / kColumns), kCellSide,
+                 kCellSide};
   RosterCell cell{};
-  cell.picture = AddItemCell(grid, "cell_" + std::to_string(item.index), box,
-                             {.stars = true, .nameSize = 18});
+  cell.picture =
+      AddItemCell(grid, "cell_" + std::to_string(item.index), box, {.stars = true, .nameSize = 18});
   cell.picture.Show(item);
   Node& node = *cell.picture.node;
   cell.button = &node.Add<Button>();
@@ -78,7 +79,8 @@ void AddCompanionPage(RosterManager& roster, Node& page, std::string listName) {
 
   Node& bar = AddCover(page, "heroEquipPanel", kBarBox);
   roster.view.heroEquipPanel = &bar;
-  for (int slot = 0; slot < kSlotCount; ++slot) roster.view.slots[slot] = AddSlot(roster, bar, slot);
+  for (int slot = 0; slot < kSlotCount; ++slot)
+    roster.view.slots[slot] = AddSlot(roster, bar, slot);
   roster.view.list = &AddRosterList(roster.game, page, std::move(listName), roster.kind);
 }
 
@@ -91,9 +93,10 @@ void AddEquipmentPage(WeaponManager& weapons, Node& page) {
   weapons.view.weaponSelectPanel = &bar;
   for (ItemKind kind : kEquipmentKinds) {
     const int slot = EquipmentSlot(kind);
-    Node& card = AddTapArea(bar, "weaponTab_" + std::to_string(slot), BarCard(slot), [&weapons, kind] {
-                   weapons.ButtonWeaponUi(kind);
-                 }).node;
+    Node& card =
+        AddTapArea(bar, "weaponTab_" + std::to_string(slot), BarCard(slot), [&weapons, kind] {
+          weapons.ButtonWeaponUi(kind);
+        }).node;
     WeaponManager::Tab& tab = weapons.view.tabs[slot];
     tab.uiStateImg = &card.Add<Image>();
     AddIconWell(card, "icon", kCardSquare, KindSpriteOf(kind)).color.a = 0.25f;
@@ -111,7 +114,8 @@ void AddPageTabs(HeroManager& heroes, Node& page) {
   for (int i = 0; i < kRosterPageCount; ++i) {
     heroes.pages.uiStateTxt[i] = row.titles[i];
     heroes.pages.uiStateMark[i] = row.marks[i];
-    heroes.pages.heroListPanel[i] = &page.AddChild("heroListPanel_" + std::to_string(i), BoxOf(page));
+    heroes.pages.heroListPanel[i] =
+        &page.AddChild("heroListPanel_" + std::to_string(i), BoxOf(page));
   }
   // The equipment's three pictures overlap, and end where the others' one does.
   for (ItemKind kind : kItemKinds) {
@@ -166,7 +170,8 @@ void BuildRosters(MainScene& scene) {
       AddMenuButton(menu, "collectionButton", {0, 0, 94, kMenuBox.h}, "icon/collection", "조합");
   AddMenuButton(menu, "mergeButton", {98, 0, 94, kMenuBox.h}, "icon/merge", "합성",
                 [&heroes] { heroes.ButtonHeroMerge(); });
-  heroes.view.mergeInfoPanel = strategists.view.mergeInfoPanel = weapons.view.mergeInfoPanel = &menu;
+  heroes.view.mergeInfoPanel = strategists.view.mergeInfoPanel = weapons.view.mergeInfoPanel =
+      &menu;
 
   AddSortMenu(scene.game, page);
   heroes.view.detail = strategists.view.detail = weapons.view.detail = &AddItemDetail(scene, page);
