@@ -67,7 +67,6 @@ TEST_F(StartUp, ANicknameMustBeValidAndOnlyOneOfTwoPlayersWinsIt) {
   // The rival takes the name after this player's test has found it free.
   TestPlayer rival(DataFolder(), "달빛", "rival");
   OfferName(*this, "달빛");
-  WaitFrames(1);
   rival.Start();
   Wait(0.5);
   EXPECT_TRUE(IsEnabled("createButton"));
