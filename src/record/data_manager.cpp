@@ -59,8 +59,6 @@ void DataManager::SetCurrentStory(int story) {
 
 void DataManager::SetUpgradeLevel(int index, int level) {
   upgradeLv.at(index) = level;
-  if (!view.upgradeLvTxt[index])
-    return;  // PENDING (stats): drop this line once the labels are there
   Label& label = *view.upgradeLvTxt[index];
   label.SetText(level == 0 ? "미습득" : "Lv." + std::to_string(level));
   label.SetColor(level == 0 ? kGrey : kGreen);

@@ -35,6 +35,12 @@ void BuildMainScene(const Scene& loaded) {
   BuildBossResult(scene);
 
   // The protagonist's page.
+  BuildStatusOverview(scene);
+  BuildUpgrades(scene);
+  BuildSkills(scene);
+  BuildPromotion(scene);
+  BuildCollections(scene);
+  BuildStatBreakdown(scene);
 
   // The collection.
   DefineItemEffects(scene);

@@ -81,6 +81,14 @@ void BuildBattleHud(MainScene& scene);
 void BuildBossResult(MainScene& scene);
 
 // The protagonist's page.
+void BuildStatusOverview(MainScene& scene);
+void BuildUpgrades(MainScene& scene);
+void BuildSkills(MainScene& scene);
+void BuildPromotion(MainScene& scene);
+void BuildCollections(MainScene& scene);
+void BuildStatBreakdown(MainScene& scene);
+/// A way to the collections, with the mark that one of them has risen.
+void AddCollectionButton(MainScene& scene, Node& parent, Rect box);
 
 // The collection.
 void DefineItemEffects(MainScene& scene);
