@@ -60,7 +60,8 @@ void CollectionManager::ShowRows() const {
 void CollectionManager::ShowRow(int collection) const {
   const DataManager& data = *game.dataMgr;
   const Row& row = view.rows[collection];
-  ShowMember(row.player, data.playerClassLevel, data.playerState >= CollectionNeededState(collection));
+  ShowMember(row.player, data.playerClassLevel,
+             data.playerState >= CollectionNeededState(collection));
   for (auto cell = row.members.begin(); const Item member : CollectionMembers(collection)) {
     const int stars = data.StarsOf(member);
     ShowMember(*cell++, stars, stars > 0);
@@ -73,9 +74,11 @@ void CollectionManager::ShowRow(int collection) const {
   row.collectionLvTxt->SetText(isFull ? "최대" : fmt::format("Lv.{}", level));
   row.colletionSlider->SetValue(static_cast<float>(level));
   row.collectionSliderTxt->SetText(FormatNumber(share * 100, 1) + "%");
-  row.collectionInfoTxt_1->SetText(fmt::format("Lv.{} {}", level, CollectionBonusText(collection, level)));
+  row.collectionInfoTxt_1->SetText(
+      fmt::format("Lv.{} {}", level, CollectionBonusText(collection, level)));
   row.collectionInfoTxt_2->node.SetActive(!isFull);
-  if (!isFull) row.collectionInfoTxt_2->SetText("다음 Lv. " + CollectionBonusText(collection, level + 1));
+  if (!isFull)
+    row.collectionInfoTxt_2->SetText("다음 Lv. " + CollectionBonusText(collection, level + 1));
 }
 
 }  // namespace hasol

@@ -100,7 +100,8 @@ void StateManager::ShowPromotion() {
   view.portrait->SetSprite("face/" + FigureName(shownState));
   if (tempPlayer) tempPlayer->Destroy();
   tempPlayer = PlaceFigure(shownState, *view.playerPanel,
-                           shownState == kPromotionStates ? kLastFormPosition : kFigurePosition, kFigureScale);
+                           shownState == kPromotionStates ? kLastFormPosition : kFigurePosition,
+                           kFigureScale);
 
   for (int offer = 0; offer < kPromotionStates - 1; ++offer) {
     const int state = offer + 2;
@@ -113,7 +114,8 @@ void StateManager::ShowPromotion() {
 void StateManager::SetClassStateInfo() {
   for (int i = 0; i < kPromotionStates; ++i) {
     if (tempClassPlayer[i]) tempClassPlayer[i]->Destroy();
-    tempClassPlayer[i] = PlaceFigure(i + 1, *view.playerClassPanel[i], kPreviewPosition, kPreviewScale);
+    tempClassPlayer[i] =
+        PlaceFigure(i + 1, *view.playerClassPanel[i], kPreviewPosition, kPreviewScale);
   }
 }
 

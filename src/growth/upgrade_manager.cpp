@@ -34,7 +34,8 @@ void UpgradeManager::SetUpgradeInfo() {
 
 void UpgradeManager::SetUpgradeSafe() {
   for (int num = 0; num < kGoldTracks; ++num) {
-    const Gold price = UpgradeGoldPrice(static_cast<UpgradeTrack>(num), game.dataMgr->upgradeLv[num]);
+    const Gold price =
+        UpgradeGoldPrice(static_cast<UpgradeTrack>(num), game.dataMgr->upgradeLv[num]);
     upgradeGold[num] = Discounted(price, game.battleMgr->goldSafeVal);
     view.upgradeGoldTxt[num]->SetText(IsAtCap(num) ? "최대" : ChangeNumber(upgradeGold[num]));
   }
@@ -50,7 +51,8 @@ void UpgradeManager::ButtonUpgrade(int num) {
   if (!view.upgradeButton.at(num)->IsInteractable()) return;
   // The button was switched for the price before the last purchase, which may have been lower.
   if (!CanPay(num)) {
-    return game.uiMgr->ShowNotice(num < kGoldTracks ? Notice::NotEnoughGold : Notice::NotEnoughSpecial);
+    return game.uiMgr->ShowNotice(num < kGoldTracks ? Notice::NotEnoughGold
+                                                    : Notice::NotEnoughSpecial);
   }
   game.soundMgr->LvUpSoundOn();
   Pay(num);

@@ -24,9 +24,11 @@ void AddOffer(Node& card, StateManager& manager, int state) {
   const std::string number = std::to_string(offer);
   const Requirement requirement = PromotionOf(state).requirement;
   Node& panel = card.AddChild("classPanel_" + number, kOfferBox);
-  AddText(panel, "level", {0, 0, kOfferBox.w, 32}, fmt::format("Lv.{} 이상", requirement.level), Bold(20));
-  const PriceButton buy = AddPriceButton(panel, "classUpButton_" + number, {0, 38, kOfferBox.w, 80}, "승급",
-                                         "icon/contri", [&manager, state] { manager.ButtonClassUp(state - 1); });
+  AddText(panel, "level", {0, 0, kOfferBox.w, 32}, fmt::format("Lv.{} 이상", requirement.level),
+          Bold(20));
+  const PriceButton buy =
+      AddPriceButton(panel, "classUpButton_" + number, {0, 38, kOfferBox.w, 80}, "승급",
+                     "icon/contri", [&manager, state] { manager.ButtonClassUp(state - 1); });
   buy.price->SetText(FormatNumber(requirement.merit));
 
   manager.view.classPanel[offer] = &panel;
@@ -43,15 +45,18 @@ void BuildPromotion(MainScene& scene) {
     const Promotion& promotion = kPromotions[i];
     Node& card = AddGround(page, "form_" + std::to_string(i + 1),
                            {8 + kCardPitch * static_cast<float>(i), 4, kCardWidth, 448}, "ui/card");
-    AddText(card, "title", {4, 10, kCardWidth - 8, 34}, std::string(promotion.title), Outlined(22, promotion.color));
+    AddText(card, "title", {4, 10, kCardWidth - 8, 34}, std::string(promotion.title),
+            Outlined(22, promotion.color));
 
     Node& stage = AddGround(card, "stage", {6, 50, kCardWidth - 12, 180}, "ui/inset");
     AddGround(stage, "glow", BoxOf(stage).Inset(3), "ui/glow", promotion.color.WithAlpha(0.4f));
     AddGround(stage, "shadow", {38, 152, 85, 18}, "ui/circle", kBlack.WithAlpha(0.45f));
-    manager.view.playerClassPanel[i] = &stage.AddChild("playerClassPanel", {0, 0, stage.size.x, 176});
+    manager.view.playerClassPanel[i] =
+        &stage.AddChild("playerClassPanel", {0, 0, stage.size.x, 176});
 
     AddText(card, "gains", {4, 236, kCardWidth - 8, 80},
-            fmt::format("공격력 <color=yellow>×{0}</color>\n체력 <color=yellow>×{0}</color>\n기본 속도 <color=yellow>{1}</color>",
+            fmt::format("공격력 <color=yellow>×{0}</color>\n체력 <color=yellow>×{0}</color>\n기본 "
+                        "속도 <color=yellow>{1}</color>",
                         FormatNumber(promotion.factor), FormatNumber(promotion.speed, 1)),
             Regular(19));
     if (i == 0) {

@@ -16,7 +16,8 @@ void BuildStatBreakdown(MainScene& scene) {
   style.lineHeight = kLineHeight / style.size;
   float top = Dialog::kTop + 2;
   // Two cards side by side, as high as the longer text.
-  const auto addPair = [&](const char* leftName, Label*& left, const char* rightName, Label*& right, float lines) {
+  const auto addPair = [&](const char* leftName, Label*& left, const char* rightName, Label*& right,
+                           float lines) {
     const float height = lines * kLineHeight + 2 * kPadding;
     const auto add = [&](const char* name, float x) {
       Node& card = AddGround(*dialog.body, "card", {x, top, kCardWidth, height}, "ui/inset");
@@ -29,7 +30,8 @@ void BuildStatBreakdown(MainScene& scene) {
   addPair("atkDataTxt", view.atkDataTxt, "criAtkDataTxt", view.criAtkDataTxt, 7);
   addPair("hpDataTxt", view.hpDataTxt, "coinPerDataTxt", view.coinPerDataTxt, 7);
   addPair("atkSpeedDataTxt", view.atkSpeedDataTxt, "moveSpeedDataTxt", view.moveSpeedDataTxt, 7);
-  addPair("questTimeDataTxt", view.questTimeDataTxt, "questRewardDataTxt", view.questRewardDataTxt, 3);
+  addPair("questTimeDataTxt", view.questTimeDataTxt, "questRewardDataTxt", view.questRewardDataTxt,
+          3);
   addPair("goldSafeDataTxt", view.goldSafeDataTxt, "expPlusDataTxt", view.expPlusDataTxt, 3);
 
   scene.menu.stats.button->node.Add<ButtonPressManager>(scene.game);

@@ -48,8 +48,10 @@ void AddProfile(MainScene& scene, Node& card) {
   StateManager& state = *scene.game.stateMgr;
   View& view = state.view;
   AddFigureStage(card, view);
-  view.userNameTxt = &AddText(card, "userNameTxt", {262, 14, 328, 36}, "", Plain(Bold(26, kWhite, Align::Left)));
-  view.playerLvTxt = &AddText(card, "playerLvTxt", {594, 16, 96, 34}, "", Bold(24, kPaleGold, Align::Right));
+  view.userNameTxt =
+      &AddText(card, "userNameTxt", {262, 14, 328, 36}, "", Plain(Bold(26, kWhite, Align::Left)));
+  view.playerLvTxt =
+      &AddText(card, "playerLvTxt", {594, 16, 96, 34}, "", Bold(24, kPaleGold, Align::Right));
   AddFill(card, "rule", {262, 55, 428, 2}, kTrim.WithAlpha(0.3f));
 
   const auto addTitle = [&](const char* name, const char* caption, float y) {
@@ -61,10 +63,12 @@ void AddProfile(MainScene& scene, Node& card) {
   AddCollectionButton(scene, card, {602, 64, 88, 72});
 
   Node& offer = AddGround(card, "transcendence", {256, 140, 438, 86}, "ui/inset");
-  view.upgradeInfoTxt = &AddText(offer, "upgradeInfoTxt", {14, 12, 250, 32}, "", Bold(22, kWhite, Align::Left));
-  AddText(offer, "hint", {14, 46, 250, 28}, "공격력과 체력 × 별의 수", Regular(18, kSoftText, Align::Left));
-  const PriceButton buy = AddPriceButton(offer, "upgradeButton", {268, 5, 164, 76}, "초월", "icon/contri",
-                                         [&state] { state.ButtonSuperUpgrade(); });
+  view.upgradeInfoTxt =
+      &AddText(offer, "upgradeInfoTxt", {14, 12, 250, 32}, "", Bold(22, kWhite, Align::Left));
+  AddText(offer, "hint", {14, 46, 250, 28}, "공격력과 체력 × 별의 수",
+          Regular(18, kSoftText, Align::Left));
+  const PriceButton buy = AddPriceButton(offer, "upgradeButton", {268, 5, 164, 76}, "초월",
+                                         "icon/contri", [&state] { state.ButtonSuperUpgrade(); });
   view.upgradeButton = buy.button;
   view.upgradeContriTxt = buy.price;
   buy.price->node.name = "upgradeContriTxt";
@@ -93,11 +97,13 @@ void AddTreasures(Node& card, View& view) {
   constexpr int kPerRow = 6;
   for (int i = 0; i < kTreasureCount; ++i) {
     const int row = i / kPerRow, column = i % kPerRow;
-    const Rect box{15 + 114.0f * static_cast<float>(column), 12 + 112.0f * static_cast<float>(row), 104, 104};
+    const Rect box{15 + 114.0f * static_cast<float>(column), 12 + 112.0f * static_cast<float>(row),
+                   104, 104};
     AddGround(card, "socket", box, "ui/inset");
     const ItemCell cell = AddItemCell(card, "treasureObj_" + std::to_string(i), box);
     cell.ShowTreasure(i);
-    view.treasureObj[i] = {cell, &AddText(*cell.node, "LvText", {6, 72, 88, 26}, "", Outlined(20, kWhite, Align::Right))};
+    view.treasureObj[i] = {cell, &AddText(*cell.node, "LvText", {6, 72, 88, 26}, "",
+                                          Outlined(20, kWhite, Align::Right))};
   }
 }
 

@@ -14,10 +14,12 @@ namespace {
 constexpr float kRowPitch = 112, kRowGap = 6, kListMargin = 4;
 constexpr Rect kIconBox{13, 13, 80, 80};
 
-constexpr const char* kTrackTitles[kUpgradeCount] = {"공격력", "치명타 확률", "치명타 공격력", "추가 공격력", "회심타 확률", "회심타 공격력"};
+constexpr const char* kTrackTitles[kUpgradeCount] = {"공격력",      "치명타 확률", "치명타 공격력",
+                                                     "추가 공격력", "회심타 확률", "회심타 공격력"};
 
 Rect RowsBox(int first, int count = 1) {
-  return {8, kListMargin + kRowPitch * static_cast<float>(first), 704, kRowPitch * static_cast<float>(count) - kRowGap};
+  return {8, kListMargin + kRowPitch * static_cast<float>(first), 704,
+          kRowPitch * static_cast<float>(count) - kRowGap};
 }
 
 Node& AddRowList(MainScene& scene, StatusPage page, std::string name, int rows) {
@@ -45,16 +47,19 @@ Row AddRow(Node& list, int index, const RowTerms& terms, Action buy) {
   Node& card = AddGround(list, name, RowsBox(index), "ui/card");
   AddIconWell(card, "icon", kIconBox, "icon/" + name);
   AddText(card, "title", {110, 20, 220, 34}, terms.title, Bold(24, kWhite, Align::Left));
-  Label& level = AddText(card, terms.levelName, {334, 22, 114, 32}, "", Bold(22, kGreen, Align::Right));
-  Label& info = AddText(card, terms.infoName, {110, 59, 340, 30}, "", Regular(20, kSoftText, Align::Left));
-  const PriceButton button =
-      AddPriceButton(card, terms.buttonName, {460, 13, 232, 80}, "강화", terms.currency, std::move(buy));
+  Label& level =
+      AddText(card, terms.levelName, {334, 22, 114, 32}, "", Bold(22, kGreen, Align::Right));
+  Label& info =
+      AddText(card, terms.infoName, {110, 59, 340, 30}, "", Regular(20, kSoftText, Align::Left));
+  const PriceButton button = AddPriceButton(card, terms.buttonName, {460, 13, 232, 80}, "강화",
+                                            terms.currency, std::move(buy));
   button.price->node.name = terms.priceName;
   return {&level, &info, &level.node.Add<Pulse>(), button};
 }
 
 Node& AddLock(Node& list, int index, int firstTrack, int tracks) {
-  Node& lock = AddGround(list, "superLockPanel_" + std::to_string(index), RowsBox(firstTrack, tracks), "ui/inset");
+  Node& lock = AddGround(list, "superLockPanel_" + std::to_string(index),
+                         RowsBox(firstTrack, tracks), "ui/inset");
   lock.blocksPointer = true;
   for (int i = 0; i < tracks; ++i) {
     const float top = kRowPitch * static_cast<float>(i);
@@ -62,7 +67,8 @@ Node& AddLock(Node& list, int index, int firstTrack, int tracks) {
                               "icon/upgrade_" + std::to_string(firstTrack + i));
     icon.color = Rgb(0x555555);
   }
-  AddText(lock, "reason", {110, 0, 484, lock.size.y}, "치명타 확률 50% 달성 시 개방", Bold(22, kPaleGold));
+  AddText(lock, "reason", {110, 0, 484, lock.size.y}, "치명타 확률 50% 달성 시 개방",
+          Bold(22, kPaleGold));
   AddPicture(lock, "lock", {628, lock.size.y / 2 - 20, 40, 40}, "icon/lock");
   return lock;
 }
@@ -74,8 +80,13 @@ void BuildUpgrades(MainScene& scene) {
   UpgradeManager::View& view = upgrades.view;
   Node& list = AddRowList(scene, StatusPage::Upgrades, "upgradeList", kUpgradeCount);
   for (int i = 0; i < kUpgradeCount; ++i) {
-    const RowTerms terms{"upgrade", kTrackTitles[i], "upgradeLvTxt", "upgradeInfoTxt", HoldToRepeat::NameFor(i),
-                         "upgradeGoldTxt", i < kGoldTracks ? "icon/gold" : "icon/special"};
+    const RowTerms terms{"upgrade",
+                         kTrackTitles[i],
+                         "upgradeLvTxt",
+                         "upgradeInfoTxt",
+                         HoldToRepeat::NameFor(i),
+                         "upgradeGoldTxt",
+                         i < kGoldTracks ? "icon/gold" : "icon/special"};
     const Row row = AddRow(list, i, terms, [&upgrades, i] { upgrades.ButtonUpgrade(i); });
     row.buy.button->node.Add<PointControl>(scene.game);
     scene.game.dataMgr->view.upgradeLvTxt[i] = row.level;
@@ -92,8 +103,11 @@ void BuildSkills(MainScene& scene) {
   SkillManager::View& view = skills.view;
   Node& list = AddRowList(scene, StatusPage::Skills, "skillList", kSkillCount);
   for (int i = 0; i < kSkillCount; ++i) {
-    const RowTerms terms{"skill", scene.engine.assets.GetProse("skill/" + std::to_string(i)), "skillLvTxt",
-                         "skillInfoTxt", "upgradeButton", "upgradeContriTxt", "icon/contri"};
+    const RowTerms terms{
+        "skill",         scene.engine.assets.GetProse("skill/" + std::to_string(i)),
+        "skillLvTxt",    "skillInfoTxt",
+        "upgradeButton", "upgradeContriTxt",
+        "icon/contri"};
     const Row row = AddRow(list, i, terms, [&skills, i] { skills.ButtonUpgrade(i); });
     view.skillLvTxt[i] = row.level;
     view.skillInfoTxt[i] = row.info;
