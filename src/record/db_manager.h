@@ -3,12 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "online/ranking.h"
 #include "platform/db_value.h"
 #include "record/managers.h"
 #include "record/record_writers.h"
 
 namespace hasol {
+
+class Button;
+class Image;
+class InputField;
+class Label;
+class ScrollView;
 
 class DbManager : public Manager, public RecordWriters {
  public:
@@ -38,21 +46,44 @@ class DbManager : public Manager, public RecordWriters {
   // The duel directory.
   void AddPvpScore() {}  // PENDING (modes)
 
-  // The ranking.
-  void StartRankCheck() {}  // PENDING (online)
-  void AddRankScore() {}    // PENDING (online)
+  // The ranking (online/rank_table.cpp).
+  void AddRankScore();
+  /// Reads the table now and every ten minutes.
+  void StartRankCheck();
+  /// Follows every change of the table instead, which only a small table can afford.
+  void SetRankLeaderBoard();
+  /// The furthest player first.
+  const std::vector<StageLeaderboardEntry>& GetRankLeaderBoard() const { return rankLeaderBoard; }
+  int GetMyRank() const { return myRank; }
 
-  // The chat.
-  void SetChatBoardList() {}  // PENDING (online)
+  // The chat (online/chat.cpp).
+  void SetChatBoardList();
+  void ButtonOpenChat();
+  void ButtonCloseChat();
+  /// Posts what has been typed.
+  void EndChatMessage();
+  void ButtonCloseChatLine();
+  void ButtonOpenChatLine();
 
-  // The operator's switches.
-  void LoadEvent() {}  // PENDING (online)
+  // The event switch, the forum coupons and the purchase record.
+  void LoadEvent();
+  void LoadCafeCoupon();
+  /// Notes `kPacks[recordIndex]` as the last pack that the player obtained.
+  void SaveInappInfo(int recordIndex);
 
   std::string userID;
 
   struct View {
     Node* stopNoticePanel;
   } view{};
+  struct ChatView {
+    Node* chatPanel;
+    InputField* chatInput;
+    ScrollView* chatList;
+    Label *chatText, *currentChatTxt;
+    Button* chatLineCloseButton;
+    Image* buttonImg;
+  } chatView{};
 
  private:
   std::string PathOf(RecordKey key) const;
@@ -61,10 +92,19 @@ class DbManager : public Manager, public RecordWriters {
   void StartIfLoaded();
   Routine ShowStopNotice();
   void LogSpecialEvent(std::string_view event, std::string parameter, int amount);
+  Routine SetNewRankLeaderBoard();
+  void ApplyRanking(const DbValue& table);
+  void SaveChatMessage(const std::string& cMessage);
+  void ShowChatMessage(std::string_view cMessage);
 
   bool identityLoaded = false;
   std::optional<DbValue> loadedRecord;  ///< Held from its reply until the game starts.
   bool writable = false;
+
+  std::vector<StageLeaderboardEntry> rankLeaderBoard;
+  int myRank = 1;
+  bool pvpLock = false;  ///< The first read of the ranking has drawn its panel.
+  std::vector<std::string> couponList;
 };
 
 }  // namespace hasol

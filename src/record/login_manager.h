@@ -22,7 +22,8 @@ class LoginManager : public Manager {
   /// On the loading panel, for as long as that exists.
   void ShowStatus(std::string text);
 
-  void CheckSysDate() {}  // PENDING (online)
+  /// Begins a new day if the day counter has risen (online/daily_reset.cpp).
+  void CheckSysDate();
 
   std::string userID;
 

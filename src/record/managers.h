@@ -21,6 +21,7 @@ class HeroManager;
 class LoginManager;
 class MagicManager;
 class MissionManager;
+class PackCounter;
 class PackRewardManager;
 class PvpManager;
 class QuestManager;
@@ -56,6 +57,7 @@ struct Managers {
   LoginManager* loginMgr = nullptr;
   MagicManager* magicMgr = nullptr;
   MissionManager* missionMgr = nullptr;
+  PackCounter* packCounter = nullptr;
   PackRewardManager* packRewardMgr = nullptr;
   PvpManager* pvpMgr = nullptr;
   QuestManager* questMgr = nullptr;

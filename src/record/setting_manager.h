@@ -1,14 +1,19 @@
-// The player's local preferences and the panel that shows them.
+// The player's local preferences and the panel that shows them, with its coupon box.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "online/reward_panel.h"
 #include "record/managers.h"
+#include "record/notices.h"
 
 namespace hasol {
 
 class AudioSource;
+class Button;
 class Image;
+class InputField;
 class Label;
 class Slider;
 
@@ -32,6 +37,15 @@ class SettingManager : public Manager {
   void ButtonReview();
   void ButtonToc();
 
+  // The coupon box (online/coupons.cpp).
+  void ButtonOpenCoupon();
+  void ButtonCloseCoupon();
+  void ButtonCheckCoupon();
+  /// Looks for the code under test among the forum's.
+  void CheckCafeCoupon(const std::vector<std::string>& codes);
+  /// Frees the box for the next code.
+  void EndCouponCheck();
+
   struct VolumeView {
     Slider* slider;
     Label* stepTxt;
@@ -45,6 +59,13 @@ class SettingManager : public Manager {
     VolumeView sfx, bgm;
     SwitchView shake, effect;
   } view{};
+  struct CouponView {
+    Node* couponPanel;
+    InputField* couponInput;
+    Button* couponInputButton;
+    RewardPanel* rewardPanel;
+    RewardCard reward;
+  } couponView{};
 
  private:
   void SetSound();
@@ -56,6 +77,16 @@ class SettingManager : public Manager {
   void Toggle(const char* key);
   void ApplySwitch(const char* key, const SwitchView& marks, bool& flag);
   void OpenLink(const std::string& address);
+
+  void CheckCouponHungry(const std::string& code);
+  Routine ShowCafeReward(int position);
+  /// Of the web coupon whose number is `index` + 1.
+  void ShowReward(int index);
+  Routine ShowPartnerBonusReward();
+  void PresentCoupon(const Reward& reward);
+  void RefuseCoupon(Notice notice);
+
+  std::string tempCouponString;  ///< The forum code under test.
 };
 
 }  // namespace hasol

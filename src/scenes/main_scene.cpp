@@ -61,6 +61,11 @@ void BuildMainScene(const Scene& loaded) {
   // Gates and duels.
 
   // Ranking, chat, shop and rewards.
+  BuildRanking(scene);
+  BuildChat(scene);
+  BuildShop(scene);
+  BuildAttendance(scene);
+  BuildCoupons(scene);
 }
 
 }  // namespace hasol

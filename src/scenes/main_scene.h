@@ -109,5 +109,10 @@ void BuildAdvertCard(MainScene& scene);
 // Gates and duels.
 
 // Ranking, chat, shop and rewards.
+void BuildRanking(MainScene& scene);
+void BuildChat(MainScene& scene);
+void BuildShop(MainScene& scene);
+void BuildAttendance(MainScene& scene);
+void BuildCoupons(MainScene& scene);
 
 }  // namespace hasol

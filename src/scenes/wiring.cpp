@@ -18,6 +18,7 @@
 #include "items/weapon_manager.h"
 #include "online/ads_manager.h"
 #include "online/date_manager.h"
+#include "online/pack_counter.h"
 #include "online/pack_reward_manager.h"
 #include "online/pvp_manager.h"
 #include "online/rank_manager.h"
@@ -71,6 +72,7 @@ const Managers& AddManagers(Node& world) {
   add(game.loginMgr, "LoginManager");
   add(game.magicMgr, "MagicManager");
   add(game.missionMgr, "MissionManager");
+  add(game.packCounter, "PackCounter");
   add(game.packRewardMgr, "PackRewardManager");
   add(game.pvpMgr, "PvpManager");
   add(game.questMgr, "QuestManager");

@@ -18,7 +18,11 @@ namespace hasol {
 // The folder is a base, and the first, so that it outlives the player.
 class FlowTest : private TemporaryFolder, public TestPlayer, public testing::Test {
  protected:
-  FlowTest() : TestPlayer(Path()) {}
+  /// No day ever begins, so that its rewards and its calendar stay out of the way. A test that
+  /// wants one raises the counter.
+  FlowTest() : TestPlayer(Path()) {
+    Database().SetJson("SysDate", R"({"SysDateVal": 0, "automatic": 0})");
+  }
 
   const std::filesystem::path& DataFolder() const { return Path(); }
 

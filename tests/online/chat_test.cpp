@@ -1,0 +1,101 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "online/chat_lines.h"
+#include "platform/label.h"
+#include "platform/word_filter.h"
+#include "support/flow_test.h"
+
+namespace hasol {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+std::string Posts(int first, int last, std::string_view between = "") {
+  std::string log;
+  for (int i = first; i <= last; ++i) log += fmt::format("[{}]글{}", i, i < last ? between : "");
+  return log;
+}
+
+TEST(ChatLines, AreTheLast40Pieces) {
+  EXPECT_EQ(ReadChatLines(Posts(1, 45)).board, Posts(6, 45, "\n"));
+  EXPECT_EQ(ReadChatLines(Posts(1, 3)).board, "\n" + Posts(1, 3, "\n"));
+  EXPECT_EQ(ReadChatLines(Posts(1, 3)).newest, "[3]글");
+  EXPECT_EQ(ReadChatLines("공지").newest, "");
+}
+
+TEST(WordFilter, StarsEveryCharacterOfAListedWord) {
+  const std::vector<std::string> words{"바보", "보물섬", ""};
+  EXPECT_EQ(FilterWords("바보물섬 바보야 보물", words), "**** **야 보물");
+}
+
+class ChatFlow : public FlowTest {
+ protected:
+  std::string Log() { return Database().Get("Chat/Message").Text(); }
+
+  static void Post(TestPlayer& player, std::string text) {
+    if (!player.IsShown("chatPanel")) player.Tap("chatButton");
+    player.Type(std::move(text));
+    player.Enter();
+  }
+};
+
+TEST_F(ChatFlow, APostIsFilteredAndCannotForgeAnother) {
+  Start();
+  Tap("chatButton");
+  Tap("sendButton");
+  Type("병신 [1위]<color=red>");
+  Tap("sendButton");
+  Wait(0.25);
+
+  EXPECT_EQ(Log(), "[<color=#FFBE1C>1위</color>]청풍 : ** ［1위]＜color=red＞");
+  EXPECT_EQ(Text("chatInput"), "");
+  EXPECT_TRUE(Shows("[1위]청풍 : ** ［1위]＜color=red＞")) << ScreenText();
+}
+
+TEST_F(ChatFlow, TwoPostsAtOnceBothArrive) {
+  TestPlayer rival(DataFolder(), "달빛", "rival");
+  Start();
+  rival.Start();
+  Post(*this, "안녕하세요");
+  Post(rival, "반갑습니다");
+  for (int frame = 0; frame < 48; ++frame) {
+    rival.WaitFrames(1);
+    WaitFrames(1);
+  }
+  EXPECT_THAT(Text("chatText"), HasSubstr("청풍 : 안녕하세요"));
+  EXPECT_THAT(Text("chatText"), HasSubstr("달빛 : 반갑습니다"));
+  EXPECT_EQ(rival.Text("currentChatTxt"), Text("currentChatTxt"));
+}
+
+TEST_F(ChatFlow, ALogThatCannotBeCutDoesNotEndTheChat) {
+  Database().Set("Chat/Message", DbValue("[" + std::string(1600, 'x')));
+  Start();
+  Post(*this, std::string(150, 'w'));
+  Wait(0.25);
+  EXPECT_EQ(Log(), "[<color=#FFBE1C>1위</color>]청풍 : " + std::string(100, 'w'));
+  EXPECT_THAT(Text("currentChatTxt"), StartsWith("[1위]청풍 : www"));
+  EXPECT_THAT(Text("currentChatTxt"), EndsWith("w…"));
+  EXPECT_TRUE(Find("currentChatTxt").Get<Label>()->Layout().fits);
+}
+
+TEST_F(ChatFlow, TheBoardOpensAtItsEndAndTheTickerCanBeHidden) {
+  Database().Set("Chat/Message", DbValue(Posts(1, 45)));
+  Start();
+  Tap("chatLineCloseButton");
+  EXPECT_FALSE(Shows("[45]글"));
+  Tap("chatLineCloseButton");
+  EXPECT_TRUE(Shows("[45]글"));
+
+  Tap("chatButton");
+  const Rect window = Find("chatList").ScreenRect(), text = Find("chatText").ScreenRect();
+  EXPECT_LT(text.y, window.y);
+  EXPECT_NEAR(text.Bottom(), window.Bottom(), 1);
+  Back();
+  EXPECT_FALSE(IsShown("chatPanel"));
+}
+
+}  // namespace
+}  // namespace hasol
