@@ -51,7 +51,7 @@ constexpr std::array<MissionTerms, kMissionCount> kMissions{{
 }  // namespace
 
 std::int64_t MissionState::BarValue() const {
-  return std::clamp<std::int64_t>(step - (target - progress), 0, step);
+  return std::clamp<std::int64_t>(step - (maxNum - progress), 0, step);
 }
 
 MissionState StateOfMission(int mission, const PlayerRecord& record) {
@@ -68,8 +68,8 @@ std::string_view MissionTitle(int mission) { return kMissions.at(mission).title;
 std::string MissionText(int mission, const MissionState& state) {
   const MissionTerms& terms = kMissions.at(mission);
   const std::string target = mission == kEnemyMission
-                                 ? ChangeNumber(Truncate<int>(static_cast<double>(state.target)))
-                                 : std::to_string(state.target);
+                                 ? ChangeNumber(Truncate<int>(static_cast<double>(state.maxNum)))
+                                 : std::to_string(state.maxNum);
   return fmt::format("{0}{2}{1} / {0}{3}{1}", terms.prefix, terms.suffix, state.progress, target);
 }
 

@@ -15,11 +15,11 @@ inline constexpr int kMissionReward = 10;
 
 struct MissionState {
   int progress = 0;
-  /// Wider than the progress, so that a counter at its largest value cannot be claimed for ever.
-  std::int64_t target = 0;
+  /// The target. It is wider than the progress, so that a full counter cannot be claimed for ever.
+  std::int64_t maxNum = 0;
   std::int64_t step = 0;  ///< The stretch before the target over which the bar fills.
 
-  bool CanClaim() const { return progress >= target; }
+  bool CanClaim() const { return progress >= maxNum; }
   /// From 0 to `step`.
   std::int64_t BarValue() const;
 };

@@ -20,10 +20,15 @@ bool NeedsAdverts(std::span<const int> normalPackage) {
 
 }  // namespace
 
+AdsManager::AdsManager(Node& node, const Managers& game)
+    : Manager(node, game),
+      adUnitId_reward(engine.settings.advertUnitId),
+      fallbackAdsId(engine.settings.advertGameId) {}
+
 void AdsManager::SetAds() {
   if (!NeedsAdverts(game.dataMgr->normalPackage)) return;
-  rewardedAd = CreateAndLoadRewardedAd(engine.settings.advertUnitId);
-  fallbackService->Initialize(engine.settings.advertGameId, *this);
+  rewardedAd = CreateAndLoadRewardedAd(adUnitId_reward);
+  fallbackService->Initialize(fallbackAdsId, *this);
 }
 
 std::unique_ptr<RewardedAd> AdsManager::CreateAndLoadRewardedAd(std::string_view unitId) {
@@ -55,9 +60,7 @@ void AdsManager::HandleUserEarnedReward() {
   }
 }
 
-void AdsManager::HandleRewardedAdClosed() {
-  rewardedAd = CreateAndLoadRewardedAd(engine.settings.advertUnitId);
-}
+void AdsManager::HandleRewardedAdClosed() { rewardedAd = CreateAndLoadRewardedAd(adUnitId_reward); }
 
 void AdsManager::OnFallbackAdFinished(std::string_view /*placement*/, AdResult result) {
   if (result == AdResult::Failed) LogError("The ad did not finish due to an error.");

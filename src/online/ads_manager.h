@@ -13,7 +13,7 @@ enum class AdRequest { Buff = 1, BossReward = 2 };
 
 class AdsManager : public Manager, public FallbackAdListener {
  public:
-  using Manager::Manager;
+  AdsManager(Node& node, const Managers& game);
 
   /// Sets up neither service for a player whose packs replace every advert.
   void SetAds();
@@ -31,6 +31,7 @@ class AdsManager : public Manager, public FallbackAdListener {
   void HandleUserEarnedReward();
   void HandleRewardedAdClosed();
 
+  std::string adUnitId_reward, fallbackAdsId;
   std::unique_ptr<RewardedAd> rewardedAd;
   bool isBattle = false;  ///< The last request was for the boss gold.
 };

@@ -23,8 +23,8 @@ void AddBuffButton(Node& layer, BuffManager& buffs, int i) {
       *AddFill(node, "buffMask", BoxOf(node).Inset(4), kBlack.WithAlpha(0.55f)).Get<Image>();
   mask.fill = Image::Fill::BottomToTop;
   // The gold outline belongs to the label, which is shown for as long as the buff is on.
-  Label& time = AddText(node, "buffTimeTxt", {2, 36, 54, 20}, "", Outlined(16, kPaleGold));
-  AddGround(time.node, "outline", {-2, -36, box.w, box.h}, "ui/select");
+  Label& time = AddText(node, "buffTimeTxt", {2, 33, 54, 20}, "", Outlined(16, kPaleGold));
+  AddGround(time.node, "outline", {-2, -33, box.w, box.h}, "ui/select");
   time.node.Hide();
 
   buffs.view.buffButton[i] = &button;
