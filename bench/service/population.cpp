@@ -1,0 +1,108 @@
+#include "population.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+#include <span>
+
+#include "service/tree/tree.h"
+#include "service/world/house_rivals.h"
+#include "service/world/keys.h"
+#include "service/world/upkeep.h"
+
+namespace hasol::load {
+namespace {
+
+constexpr int kFirstRecordKey = 10;
+constexpr int kLastRecordKey = 78;
+constexpr std::size_t kResidentsPerCommit = 200;
+
+DbValue Text(std::string text) { return DbValue(std::move(text)); }
+
+// As many keys as a real record, with a list in every third.
+DbValue Record() {
+  std::vector<DbChild> keys{
+      {"14_gold", Text("0")}, {"63_block", Text("0")}, {"64_random_val", Text("123456")}};
+  for (int number = kFirstRecordKey + 3; number <= kLastRecordKey; ++number) {
+    keys.push_back({fmt::format("{}_other_value", number),
+                    Text(number % 3 == 0 ? std::string(45, '0') : "1234")});
+  }
+  return DbValue::Branch(std::move(keys));
+}
+
+void Settle(Store& store, std::span<const Resident> residents) {
+  Tree tree(store, Tree::Mode::Write);
+  for (const Resident& resident : residents) {
+    tree.Set({"users", resident.userId},
+             DbValue::Branch({{"username", DbValue::Branch({{"name", Text(resident.name)}})},
+                              {"userIndex", DbValue::Branch({{"index", DbValue(resident.index)}})},
+                              {"user_info", Record()}}));
+    for (const Request& write : resident.Publication(resident.index)) {
+      tree.Set(*ParsePath(write.path), write.value);
+    }
+  }
+  tree.Commit();
+}
+
+}  // namespace
+
+std::string Resident::RecordPath(const std::string& recordKey) const {
+  return "users/" + userId + "/user_info/" + recordKey;
+}
+
+std::vector<Request> Resident::Publication(std::int64_t progress) const {
+  const auto write = [](std::string path, DbValue value) {
+    return Request{Request::Kind::Write, std::move(path), std::move(value)};
+  };
+  const auto snapshot = [&](const char* key, std::string text) {
+    return write(fmt::format("PvpUsers/{}/{}", index, key), Text(std::move(text)));
+  };
+  return {
+      snapshot("14_battle_info", fmt::format("{0}000,{0}.5,12.5,{0}25,0,{0}50,2.4,1.8", progress)),
+      snapshot("12_level", std::to_string(progress % 250)),
+      snapshot("13_player_state", "2"),
+      snapshot("10_userName", name),
+      snapshot("15_equip_hero", "12,30,3"),
+      snapshot("16_equip_magic", "4,-1,-1"),
+      write(fmt::format("PvpClass/{}/{}", duelClass, userId),
+            DbValue::Branch({{"userIndex", DbValue(index)},
+                             {"userName", Text(name)},
+                             {"pvpScore", DbValue(progress % 100)}})),
+      write("StageRank/all_rank/" + userId,
+            DbValue::Branch({{"userIndex", DbValue(index)},
+                             {"userName", Text(name)},
+                             {"userState", DbValue(std::int64_t{2})},
+                             {"userLevel", DbValue(progress % 250)},
+                             {"storyScore", DbValue(1 + progress % 11)},
+                             {"stageScore", DbValue(1 + progress % 100)},
+                             {"equipInfo", Text("12.30.3/4.-1.-1/7.2.1")},
+                             {"pvpClass", DbValue(std::int64_t{duelClass})}})),
+  };
+}
+
+std::vector<Resident> Populate(Store& store, int count) {
+  FoundWorld(store);
+  std::vector<Resident> residents;
+  for (unsigned number = 1; number <= static_cast<unsigned>(count); ++number) {
+    const std::string key = NewKey();
+    // Half of the players are in class 1, a quarter in class 2, and so on.
+    residents.push_back({key, UserIdOf(key), fmt::format("장수{}", number), kHouseRivals + number,
+                         std::min(1 + std::countr_zero(number), kDuelClasses)});
+  }
+  for (std::span rest(residents); !rest.empty();) {
+    const std::size_t taken = std::min(rest.size(), kResidentsPerCommit);
+    Settle(store, rest.first(taken));
+    rest = rest.subspan(taken);
+  }
+  return residents;
+}
+
+int CountLostWrites(Store& store, const std::vector<Resident>& residents) {
+  return std::ranges::count_if(residents, [&](const Resident& resident) {
+    const DbValue gold = ReadSubtree(store, *ParsePath(resident.RecordPath("14_gold")));
+    return AsInteger(gold) != resident.savedGold;
+  });
+}
+
+}  // namespace hasol::load
