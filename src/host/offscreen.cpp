@@ -24,7 +24,8 @@ struct Offscreen::State {
         renderer(*device, assets, typefaces) {}
 
   void Read(SDL_Rect area, void* pixels, int pitch) const {
-    Check(SDL_RenderReadPixels(device.get(), &area, kPixelFormat, pixels, pitch), "read the frame");
+    Check(SDL_RenderReadPixels(device.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch),
+          "read the frame");
   }
 
   Subsystem video = StartVideoWithoutDisplay();

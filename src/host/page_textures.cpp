@@ -47,8 +47,10 @@ SDL_Texture* PageTextures::Get(int page) {
 
 void PageTextures::Paste(int page, SDL_Point corner, SDL_Surface& picture) {
   if (premultiplied) {
-    SDL_PremultiplyAlpha(picture.w, picture.h, kPixelFormat, picture.pixels, picture.pitch,
-                         kPixelFormat, picture.pixels, picture.pitch);
+    // SDL offers this for one format only, but all that matters to it is where alpha is.
+    constexpr Uint32 kAlphaFirst = SDL_PIXELFORMAT_ARGB8888;
+    SDL_PremultiplyAlpha(picture.w, picture.h, kAlphaFirst, picture.pixels, picture.pitch,
+                         kAlphaFirst, picture.pixels, picture.pitch);
   }
   const SDL_Rect area{corner.x, corner.y, picture.w, picture.h};
   Check(SDL_UpdateTexture(Get(page), &area, picture.pixels, picture.pitch), "fill a texture");

@@ -18,7 +18,8 @@ OwnedSurface NewSurface(int width, int height) {
 
 OwnedSurface LoadPicture(const std::filesystem::path& file) {
   const std::string action = "read " + file.string();
-  const OwnedSurface stored(Check(IMG_Load(file.c_str()), action));
+  OwnedSurface stored(Check(IMG_Load(file.c_str()), action));
+  if (stored->format->format == kPixelFormat) return stored;
   return OwnedSurface(Check(SDL_ConvertSurfaceFormat(stored.get(), kPixelFormat, 0), action));
 }
 

@@ -24,8 +24,9 @@ using OwnedTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 using OwnedRenderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
 using OwnedWindow = Owned<SDL_Window, SDL_DestroyWindow>;
 
-/// Of every surface and texture: one 32-bit word per pixel, with alpha in the highest byte.
-inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+/// Of every surface and texture: one 32-bit word per pixel, with alpha in the highest byte. A PNG
+/// is decoded to this, so a large page needs no second copy.
+inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 
 /// Throws "cannot <action>: <SDL's reason>".
 [[noreturn]] void ThrowSdlError(std::string_view action);

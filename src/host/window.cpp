@@ -42,7 +42,7 @@ OwnedWindow OpenWindow() {
 }
 
 void SetIcon(SDL_Window& window, const Assets& assets) {
-  const Sprite& sprite = assets.GetSprite("icon/app");
+  const Sprite& sprite = assets.GetSprite("title/icon");
   const OwnedSurface page = LoadPicture(assets.Pages().at(sprite.page).file);
   const SDL_Rect source = ToPixels(sprite.source);
   const int side = std::max(source.w, source.h);

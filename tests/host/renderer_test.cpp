@@ -23,7 +23,8 @@ std::filesystem::path WriteAssets(const std::filesystem::path& folder) {
   const OwnedSurface page = NewSurface(256, 256);
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 96; ++x) {
-      RowOf(*page, y)[x] = x < 32 ? 0xFFFFFFFF : 0xC0000080 | x * 2 << 16 | y * 4 << 8;
+      RowOf(*page, y)[x] =
+          x < 32 ? 0xFFFFFFFF : SDL_MapRGBA(page->format, (x - 32) * 4, y * 4, 128, 192);
     }
   }
   IMG_SavePNG(page.get(), (folder / "page.png").c_str());
@@ -111,6 +112,18 @@ TEST_F(RendererTest, OnlyAChangeOfPageEndsABatchAndWhatStandsStillCostsNone) {
   Offscreen screen(assets, typefaces);
   EXPECT_EQ(screen.Render(paint), 4);  // The wipe, two pages, and the copy to the output.
   EXPECT_EQ(screen.Render(paint), 1);
+}
+
+TEST_F(RendererTest, ATranslucentTexelIsTintedAndBlendedChannelByChannel) {
+  // The texel is half blue at three quarters' alpha; it is drawn at half alpha over pure red.
+  Quad ground = Box({360, 640}, {720, 1280}), glass = Box({360, 640}, {720, 1280}, 0, {32.5, 0.5});
+  ground.color = kRed;
+  glass.color = kMagenta.WithAlpha(0.5f);
+  const Pixels pixels = DrawAfresh([&](Painter& painter) {
+    painter.Draw(ground);
+    painter.Draw(glass);
+  });
+  EXPECT_EQ(Differences(pixels, Pixels(pixels.size(), 0x9F0030)), 0);
 }
 
 TEST_F(RendererTest, ClipsTurnedQuadsAndLeavesBarsBesideThePicture) {
