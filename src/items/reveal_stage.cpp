@@ -8,7 +8,8 @@ namespace hasol {
 namespace {
 
 constexpr Color kCalmRays = Rgb(0xF6E19C).WithAlpha(0.12f);
-constexpr float kLitRaysAlpha = 0.4f;
+constexpr Color kCalmLight = Rgb(0x7A2A1E).WithAlpha(0.6f);
+constexpr float kLitAlpha = 0.35f;
 constexpr float kRaysDegreesPerSecond = 9;
 constexpr float kFlashFadePerSecond = 1.5f;
 constexpr float kLandingSeconds = 0.3f;
@@ -48,6 +49,7 @@ void RevealStage::Deal(const std::vector<RevealCard>& cards, std::size_t count) 
     cards[i].back->SetActive(i < count);
   }
   best = Grade::Common;
+  view.light->color = kCalmLight;
   view.rays->color = kCalmRays;
   view.flash->color.a = 0;
   view.exitButton->Hide();
@@ -99,7 +101,7 @@ void RevealStage::Celebrate(const RevealCard& card, Grade grade) {
   engine.tweens.Shake(*view.table, {impact.shakePixels, impact.shakePixels}, kShakeSeconds,
                       Ease::Linear);
   best = std::max(best, grade);
-  view.rays->color = LookOf(best).color.WithAlpha(kLitRaysAlpha);
+  view.light->color = view.rays->color = LookOf(best).color.WithAlpha(kLitAlpha);
 }
 
 void RevealStage::Update(float dt) {

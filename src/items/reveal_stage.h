@@ -51,7 +51,7 @@ class RevealStage final : public Behaviour {
   struct View {
     Node* table;  ///< Holds the cards, and shakes.
     Image* flash;
-    Image* rays;
+    Image *light, *rays;  ///< Behind the cards, in the colour of the best one.
     Node* exitButton;
     Node* reGatchaButton;  ///< Optional.
   } view{};

@@ -35,6 +35,8 @@ void RosterList::Redraw() {
     cell.picture.SetStars(owned ? holding.stars : 0);
     cell.pieceTxt->node.Parent()->SetActive(owned && pieces > 0);
     cell.pieceTxt->SetText(std::to_string(pieces));
+    const bool buysStar = holding.stars < kMaxStars && pieces >= ClassUpCost(holding.stars);
+    cell.pieceTxt->SetColor(buysStar ? kGreen : kWhite);
     if (cell.lvTxt) {
       cell.lvTxt->node.SetActive(owned);
       cell.lvTxt->SetText("Lv." + std::to_string(holding.level));

@@ -8,6 +8,7 @@
 #include "growth/state_manager.h"
 #include "growth/tutorial_manager.h"
 #include "items/grant.h"
+#include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "platform/numbers.h"
@@ -43,10 +44,13 @@ void TreasureManager::ShowHoldings() {
   for (int i = 0; i < kTreasureCount; ++i) {
     const Row& row = view.rows[i];
     const int level = game.dataMgr->GetTreasureLevel(i);
+    const int pieces = game.dataMgr->GetTreasurePiece(i);
     row.lockPanel->SetActive(level <= 0);
     row.picture.SetOwned(level > 0);
-    row.tPieceTxt->SetText(std::to_string(game.dataMgr->GetTreasurePiece(i)) + "/1");
+    row.tPieceTxt->SetText(std::to_string(pieces) + "/1");
     row.tLvTxt->SetText("Lv." + std::to_string(level));
+    // It only looks off, so that a tap can still tell what is missing.
+    row.upgradeButton->onInteractableChanged(pieces > 0 && level < kMaxTreasureLevel);
   }
   view.priceTxt->SetText(IsFreeDraw() ? "무료" : FormatNumber(kTreasureDrawPrice));
 }

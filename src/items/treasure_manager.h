@@ -8,6 +8,7 @@
 
 namespace hasol {
 
+class Button;
 class Pulse;
 
 class TreasureManager final : public Manager {
@@ -35,6 +36,7 @@ class TreasureManager final : public Manager {
     Node* lockPanel;
     Label *tPieceTxt, *tLvTxt, *tInfoTxt;
     Pulse* lvAnim;
+    Button* upgradeButton;
   };
   struct View {
     std::array<Row, kTreasureCount> rows;

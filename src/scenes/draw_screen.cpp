@@ -75,9 +75,9 @@ void AddTables(const MainScene& scene, GatchaManager& draws) {
   draws.view.reGachaTxt = again.caption;
   draws.view.reGachaSpecialTxt = again.price;
 
-  const TableLayout layouts[] = {{240, {}, {1}, 36},
+  const TableLayout layouts[] = {{200, {}, {1}, 36},
                                  {140, {168, 220}, {4, 3, 4}, 24},
-                                 {98, {114, 150}, {5, 6, 6, 6, 5, 5}, 18}};
+                                 {98, {114, 150}, {6, 5, 6, 5, 6, 5}, 18}};
   for (std::size_t i = 0; const auto& [side, pitch, rows, nameSize] : layouts) {
     Node& panel = stage.view.table->AddChild("resultPanel_" + std::to_string(i + 1), kScreen);
     const std::vector<Rect> boxes = CentredRows({360, 626}, side, pitch, rows);

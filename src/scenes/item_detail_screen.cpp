@@ -17,9 +17,9 @@ void AddPortrait(Node& panel, ItemDetail::View& view) {
   AddGround(portrait, "light", {10, 30, 220, 220}, "ui/glow", kWhite.WithAlpha(0.3f));
   // A figure stands low in its frame, so the stage is enlarged and raised.
   view.heroPanel = &portrait.AddChild("heroPanel");
-  view.heroPanel->SetPosition({0, 74});
-  view.heroPanel->SetScale(1.4f);
-  view.tempWeapon = &AddPicture(portrait, "tempWeapon", {36, 52, 168, 168}, "");
+  view.heroPanel->SetPosition({0, 64});
+  view.heroPanel->SetScale(1.3f);
+  view.tempWeapon = &AddPicture(portrait, "tempWeapon", {42, 58, 156, 156}, "");
 
   view.tempGradePanel = &portrait.AddChild("tempGradePanel", {24, 236, 192, 32});
   view.stars = AddStarSockets(*view.tempGradePanel);

@@ -1,12 +1,10 @@
 #include "scenes/item_widgets.h"
 
-#include "platform/image.h"
-#include "platform/label.h"
+#include "scenes/kit.h"
 
 namespace hasol {
 namespace {
 
-constexpr Color kOutline = Rgb(0x24160F);
 /// Pixels by which a name may reach beyond either side of its cell.
 constexpr float kNameOverhang = 10;
 
@@ -20,8 +18,10 @@ ItemCell AddItemCell(Node& parent, std::string name, Rect box, ItemCellParts par
   cell.face = &node.AddChild("FaceImage", Rect{0, 0, box.w, box.h}.Inset(6)).Add<Image>();
   cell.face->keepsAspect = true;
   if (parts.kind) {
-    const float side = std::clamp(box.w * 0.3f, 24.0f, 48.0f);
-    cell.kindIcon = &node.AddChild("kind", {-3, -3, side, side}).Add<Image>();
+    const float side = std::clamp(box.w * 0.33f, 26.0f, 48.0f);
+    Node& badge = node.AddChild("kind", {-4, -4, side, side});
+    badge.Add<Image>("ui/circle", kInk);
+    cell.kindIcon = &AddPicture(badge, "icon", BoxOf(badge).Inset(3), "");
   }
   if (parts.stars) {
     const float height = box.w * 0.18f;
@@ -31,8 +31,7 @@ ItemCell AddItemCell(Node& parent, std::string name, Rect box, ItemCellParts par
   }
   if (parts.nameSize > 0) {
     const Rect line{-kNameOverhang, box.h, box.w + 2 * kNameOverhang, parts.nameSize * 1.5f};
-    cell.name = &node.AddChild("NameText", line)
-                     .Add<Label>("", TextStyle{.size = parts.nameSize, .outline = kOutline});
+    cell.name = &AddText(node, "NameText", line, "", Outlined(parts.nameSize));
   }
   return cell;
 }

@@ -39,9 +39,9 @@ RevealStage& AddRevealStage(const MainScene& scene, std::string name, Rect box, 
   const auto around = [&](float side) {
     return Rect{centre.x - side / 2, centre.y - side / 2, side, side};
   };
-  AddGround(ground, "light", around(1300), "ui/glow", Rgb(0x7A2A1E).WithAlpha(0.6f));
+  stage.view.light = &AddPicture(ground, "light", around(1300), "ui/glow");
   stage.view.rays = &AddPicture(ground, "rays", around(1500), "effect/rays");
-  AddFill(ground, "trim", {0, 0, box.w, 3}, kTrim);
+  AddFill(root, "trim", {0, box.y - 3, box.w, 3}, kTrim);
 
   const float margin = box.h * 0.06f;
   Node& ribbon = AddGround(root, "ribbon", {180, box.y + margin, 360, 68}, "ui/ribbon");

@@ -73,7 +73,7 @@ void BuildTreasures(MainScene& scene) {
   again.price->SetText(FormatNumber(kTreasureDrawPrice));
   treasures.view.resultPanel = &stage;
   treasures.view.gatchaObject = AddRevealCards(*stage.view.table, "gatchaObject",
-                                               CentredRows(kScreen.Centre(), 240, {}, {1}), 36);
+                                               CentredRows(kScreen.Centre(), 200, {}, {1}), 36);
 }
 
 }  // namespace hasol
