@@ -52,7 +52,6 @@ struct MainScene {
   struct Menu {
     MenuButton draw, castle, duel;
     MenuButton mission, rank, attendance, setting, stats;
-    MenuButton collection;  ///< On the heroes' page, once `BuildRosters` has run.
   } menu{};
 
   Image* portrait = nullptr;  ///< The protagonist's face in the header.

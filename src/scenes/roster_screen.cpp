@@ -166,8 +166,7 @@ void BuildRosters(MainScene& scene) {
   AddEquipmentPage(weapons, *pages[2]);
 
   Node& menu = page.AddChild("mergeInfoPanel", kMenuBox);
-  scene.menu.collection =
-      AddMenuButton(menu, "collectionButton", {0, 0, 94, kMenuBox.h}, "icon/collection", "조합");
+  AddCollectionButton(scene, menu, {0, 0, 94, kMenuBox.h});
   AddMenuButton(menu, "mergeButton", {98, 0, 94, kMenuBox.h}, "icon/merge", "합성",
                 [&heroes] { heroes.ButtonHeroMerge(); });
   heroes.view.mergeInfoPanel = strategists.view.mergeInfoPanel = weapons.view.mergeInfoPanel =

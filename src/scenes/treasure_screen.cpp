@@ -26,10 +26,11 @@ TreasureManager::Row AddRow(TreasureManager& treasures, Node& list, int index) {
       &AddText(card, "tInfoTxt", {110, 56, 390, 32}, "", Regular(21, kSoftText, Align::Left));
   row.tLvTxt = &AddText(card, "tLvTxt", {410, 18, 84, 32}, "", Bold(22, kGreen, Align::Right));
   row.lvAnim = &row.tLvTxt->node.Add<Pulse>();
-  row.tPieceTxt =
-      AddPriceButton(card, "upgradeButton", kButtonBox, "강화", "icon/piece", [&treasures, index] {
-        treasures.ButtonUpgradeTreasure(index);
-      }).price;
+  const PriceButton upgrade =
+      AddPriceButton(card, "upgradeButton", kButtonBox, "강화", "icon/piece",
+                     [&treasures, index] { treasures.ButtonUpgradeTreasure(index); });
+  row.upgradeButton = upgrade.button;
+  row.tPieceTxt = upgrade.price;
 
   Node& lock = AddGround(card, "lockPanel", {400, 8, 292, 88}, "ui/inset");
   lock.blocksPointer = true;

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-
-
 #include "items/gatcha_manager.h"
 #include "items/hero_manager.h"
 #include "items/odds.h"
@@ -148,8 +146,8 @@ TEST_F(ItemFlow, PiecesBuyAStrategistsStarsUpToSix) {
 }
 
 TEST_F(ItemFlow, TheSortMenuOrdersTheListOnDisplay) {
-  Open("tab_1", {{"24_hero_level", List(59, {{2, 1}, {5, 1}, {40, 1}})},
-                 {"40_hero_equip", "5,-1,2"}});
+  Open("tab_1",
+       {{"24_hero_level", List(59, {{2, 1}, {5, 1}, {40, 1}})}, {"40_hero_equip", "5,-1,2"}});
   SortBy(2);
   SortBy(3);
   EXPECT_THAT(FirstCells(), ElementsAre("5", "2", "58", "57", "56", "55"));
