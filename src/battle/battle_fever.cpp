@@ -22,7 +22,7 @@ constexpr Vec2 kEffectScale{0.07f, 0.2f};
 
 void BattleManager::FillFever(float amount) {
   Slider& gauge = *view.feverSlider;
-  if (isFever || amount == 0) return;
+  if (isFever || gauge.Value() >= gauge.Maximum()) return;
   gauge.SetValue(gauge.Value() + amount);
   if (gauge.Value() < gauge.Maximum()) return;
   if (game.dataMgr->oncePackage[kAutoFeverPack] > 0) return ButtonStartFever();
