@@ -28,6 +28,12 @@ constexpr const char* kReviewKey = "Review";
 constexpr int kRewardsPerReviewPrompt = 200;
 constexpr int kReviewed = -1;
 
+/// The late bosses would stand with their heads behind the header, so their ground is seen from
+/// further away: on screen a boss grows only half as fast as his scale.
+float BossGroundScale(float bossScale) {
+  return std::lerp(BossStatureOf(1).scale, bossScale, 0.5f) / bossScale;
+}
+
 /// Either of two packs pays the advert's reward without the advert.
 bool SkipsAdverts(const DataManager& record) {
   return record.normalPackage[0] == 1 || record.normalPackage[4] == 1;
@@ -44,8 +50,9 @@ void BattleManager::GetBossNum() {
 
 void BattleManager::SetBoss() {
   const auto [scale, height] = BossStatureOf(game.dataMgr->curStory);
+  view.bossPosition->Parent()->SetScale(BossGroundScale(scale));
   const Stance stance{scale, height, kWaveSortingOrders.front(), /*flipped=*/true, /*solid=*/true};
-  wave.enemy.emplace_back(*game.pool, FigureOf(boss.figure), *view.enemyPosition.front(), stance);
+  wave.enemy.emplace_back(*game.pool, FigureOf(boss.figure), *view.bossPosition, stance);
 }
 
 void BattleManager::StartBossFight() {

@@ -20,6 +20,8 @@ constexpr int kCoinsPerPayout = 3;
 constexpr Vec2 kCoinPosition{0, -0.25f};
 constexpr int kCoinSortingOrder = 1;
 constexpr float kCorpseSeconds = 1;
+/// Corpses slide past behind the living and the coins.
+constexpr int kCorpseSortingShift = -10;
 
 constexpr int kGainsPerSave = 10;
 constexpr Vec2 kGoldTextPosition{-32.5f, 17.5f};
@@ -48,6 +50,7 @@ void BattleManager::GoNextEnemy() {
 
 Routine BattleManager::DieEnemy(Figure dEnemy) {
   dEnemy.Die();
+  *dEnemy->sortingOrder += kCorpseSortingShift;
   for (int i = 0; i < kCoinsPerEnemy; ++i) {
     Node& coin = engine.templates.Instantiate("Coin", *dEnemy);
     coin.SetPosition(kCoinPosition);

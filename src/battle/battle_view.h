@@ -34,6 +34,7 @@ struct BattleView {
   Node* playerPosition;
   std::array<Node*, kPlacementSlots> heroPosition, magicPosition;
   std::array<Node*, kLargestWave> enemyPosition;
+  Node* bossPosition;  ///< Where the front enemy's is; its parent lies on the ground below it.
 
   // Over the field. The bars of hit points are hidden at first.
   Node* battlePanel;  ///< Of the running labels.

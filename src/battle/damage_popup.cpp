@@ -10,9 +10,10 @@ namespace {
 
 constexpr float kScatter = 0.1f;
 constexpr float kHeight = 0.1f;
-constexpr float kPixelsPerFontSize = kPixelsPerUnit / 10;
-/// The highest world y at which a number starts; a large boss would push it off the field.
-constexpr float kCeiling = 2.2f;
+constexpr float kPixelsPerFontSize = 9.6f;
+/// The text starts no further right and no higher than this in the world, whatever the size of its
+/// target, so that it stays on the field and under the bars.
+constexpr Vec2 kFurthestStart{0.9f, 2.0f};
 
 constexpr float kSecondsBeforeFade = 0.5f;
 constexpr float kShrinkingSeconds = 0.125f;
@@ -38,16 +39,18 @@ void DamagePopup::Setup(const Hit& hit) {
   TextStyle style = textMesh.Style();
   style.size = look.fontSize * kPixelsPerFontSize;
   style.color = textColor = look.numberColor;
+  style.outline = look.outline;
   textMesh.SetStyle(style);
   textMesh.SetText(ChangeNumber(hit.damage));
   disappearTimer = kSecondsBeforeFade;
   moveVector = {vector1, vector1};
 
   // The number is as large on a boss as on a soldier.
-  const Transform toWorld = node.ToWorld();
-  const float targetScale = toWorld.yAxis.Length();
+  const float targetScale = node.ToWorld().yAxis.Length();
   textMesh.node.SetScale(1 / (kPixelsPerUnit * targetScale));
-  textMesh.node.SetPosition({0, std::min(0.0f, kCeiling - toWorld.origin.y) / targetScale});
+  const Vec2 spare = kFurthestStart - node.Parent()->WorldPosition() - Vec2{0, kHeight * targetScale};
+  textMesh.node.SetPosition(Vec2{std::min(spare.x, 0.0f), std::min(spare.y, 0.0f)} *
+                            (1 / targetScale));
 }
 
 void DamagePopup::Update(float dt) {

@@ -10,7 +10,10 @@ namespace hasol {
 void RunningLabel::Show(Node& battlePanel, const BigInt& total, HitKind kind) {
   if (!label) Open(battlePanel);
   textMesh->SetText(ChangeNumber(total));
-  textMesh->SetColor(LookOf(kind).totalColor);
+  TextStyle style = textMesh->Style();
+  style.color = LookOf(kind).totalColor;
+  style.outline = LookOf(kind).outline;
+  textMesh->SetStyle(style);
 }
 
 void RunningLabel::Open(Node& battlePanel) {

@@ -17,9 +17,10 @@ constexpr int kPopupOrder = 2001;
 /// Behind the protagonist.
 constexpr int kFeverOrder = 4;
 
+constexpr float kCoinScale = 1.25f;
 constexpr float kStrikeSeconds = 1;
-constexpr float kPopupSpeed = 1.5f;
-constexpr float kPopupDamping = 4;
+constexpr float kPopupSpeed = 1.7f;
+constexpr float kPopupDamping = 1.5f;
 
 /// A text that drifts up from where it is put, and is gone after half a second.
 class FloatingText final : public Behaviour {
@@ -60,7 +61,7 @@ void DefinePooledEffects(ObjectPooling& pool) {
 void DefineTexts(Templates& templates) {
   templates.Define(DamagePopup::kTemplate, [](Node& node) {
     node.sortingOrder = kPopupOrder;
-    Label& text = node.AddChild("text").Add<Label>("", Outlined(32));
+    Label& text = AddText(node, "text", {0, 0, 240, 0}, "", Outlined(24));
     node.Add<DamagePopup>(text, kPopupSpeed, kPopupDamping);
   });
 
@@ -69,7 +70,7 @@ void DefineTexts(Templates& templates) {
     templates.Define(name, [box](Node& node) { AddText(node, "total", box, "", Outlined(28)); });
   };
   defineRunningLabel("DamageText", {-95, -18, 250, 36});
-  defineRunningLabel("DamageBossText", {-125, -18, 290, 36});
+  defineRunningLabel("DamageBossText", {-115, -34, 270, 36});
   defineRunningLabel("DamagePlayerText", {-155, -18, 250, 36});
 
   const auto defineFloatingText = [&templates](const char* name, Color color) {
@@ -96,6 +97,7 @@ void DefineBattleEffects(MainScene& scene) {
     });
   }
   templates.Define("Coin", [&battle = *scene.game.battleMgr](Node& node) {
+    node.SetScale(kCoinScale);
     node.Add<Animator>("Coin");
     node.Add<CoinBomb>([&battle] { battle.EarnGold(); });
   });

@@ -49,7 +49,7 @@ void AddRibbon(MainScene& scene, Node& hud) {
 /// The plate under the ribbon names the stage's boss; in his battle it becomes his bar.
 void AddBossPlate(BattleView& view, Node& hud) {
   constexpr Rect kPlate{236, 174, 264, 30};
-  AddGround(hud, "bossPlate", kPlate, "ui/bar_back", kWhite.WithAlpha(0.55f));
+  AddGround(hud, "bossPlate", kPlate, "ui/bar_back", kWhite.WithAlpha(0.8f));
   view.bossHpSlider = &AddBar(hud, "bossHpSlider", kPlate, kBlood);
   view.bossTimeSlider = &AddBar(view.bossHpSlider->node, "bossTimeSlider",
                                 {16, kPlate.h - 2, kPlate.w - 24, 15}, Rgb(0x5CC8F5));
@@ -62,12 +62,12 @@ void AddBossPlate(BattleView& view, Node& hud) {
 }
 
 void AddFighterBars(BattleView& view, Node& hud) {
-  view.enemyHpSlider = &AddBar(hud, "enemyHpSlider", {440, 262, 124, 16}, kBlood);
-  view.playerHpSlider = &AddBar(hud, "playerHpSlider", {210, 262, 124, 16}, Rgb(0x3FA568));
+  view.enemyHpSlider = &AddBar(hud, "enemyHpSlider", {440, 248, 124, 16}, kBlood);
+  view.playerHpSlider = &AddBar(hud, "playerHpSlider", {210, 248, 124, 16}, Rgb(0x3FA568));
   view.enemyHpSlider->node.Hide();
   view.playerHpSlider->node.Hide();
   // Upside down, and placed so that the running labels' own positions bring them over the bars.
-  view.battlePanel = &hud.AddChild("battlePanel", {340, 318});
+  view.battlePanel = &hud.AddChild("battlePanel", {340, 304});
   view.battlePanel->SetScale({1, -1});
 }
 
@@ -79,14 +79,14 @@ void AddFever(BattleManager& battle, Node& hud) {
   view.feverMask->Hide();
   view.feverMask->MoveToBack();
 
-  view.feverButton = &AddTapArea(hud, "feverButton", {168, 471, 384, 56},
+  view.feverButton = &AddTapArea(hud, "feverButton", {160, 471, 384, 56},
                                  [&battle] { battle.ButtonStartFever(); });
   Node& button = view.feverButton->node;
-  Node& glow = AddGround(button, "glow", {-50, -6, 484, 82}, "ui/glow", Rgb(0xFFE36B));
+  Node& glow = AddGround(button, "glow", {32, 14, 352, 42}, "ui/round", Rgb(0xFFF3A0));
   glow.Add<Throb>(0.35f);
-  view.feverSlider = &AddBar(button, "feverSlider", {24, 20, 348, 30}, kFlame);
+  view.feverSlider = &AddBar(button, "feverSlider", {38, 20, 340, 30}, kFlame);
   AddPicture(button, "icon", {0, 4, 50, 50}, "icon/fever");
-  Label& caption = AddText(button, "caption", {52, 20, 292, 30}, "", Outlined(18));
+  Label& caption = AddText(button, "caption", {52, 20, 312, 30}, "", Outlined(18));
   view.feverButton->onInteractableChanged = [&glow, &caption](bool ready) {
     glow.SetActive(ready);
     caption.SetText(ready ? "눌러서 분노 발동!" : "하솔의 분노");
@@ -98,7 +98,7 @@ Node& AddBossWarning(Node& hud) {
   AddFill(banner, "top", {0, 0, 720, 2}, kBlood);
   AddFill(banner, "bottom", {0, 50, 720, 2}, kBlood);
   Node& alarm = banner.AddChild("alarm", BoxOf(banner));
-  alarm.Add<Throb>(0.45f);
+  alarm.Add<Throb>(0.7f);
   AddText(alarm, "caption", {270, 4, 180, 44}, "대장 출현!", Outlined(32, Rgb(0xFFD84A)));
   for (const float x : {222.0f, 456.0f}) AddPicture(alarm, "swords", {x, 5, 42, 42}, "icon/duel");
   banner.Hide();
@@ -106,7 +106,7 @@ Node& AddBossWarning(Node& hud) {
 }
 
 Node& AddEventBadge(Node& hud) {
-  Node& badge = hud.AddChild("hotTxt", {134, 110, 60, 60});
+  Node& badge = hud.AddChild("hotTxt", {136, 110, 60, 60});
   AddPicture(badge, "icon", {8, 0, 44, 44}, "icon/event");
   AddText(badge, "caption", {0, 39, 60, 20}, "보상 2배", Outlined(15, Rgb(0xFFD84A)));
   badge.Hide();

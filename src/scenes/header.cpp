@@ -50,7 +50,7 @@ void BuildHeader(MainScene& scene) {
   const auto anchor = [&](const char* name, Vec2 at) {
     return &header.AddChild(name, {at.x, at.y});
   };
-  scene.goldPanel = anchor("goldPanel", {500, 72});
+  scene.goldPanel = anchor("goldPanel", {442, 74});
   scene.specialPanel = anchor("specialPanel", {810, 72});
   scene.expPanel = anchor("expPanel", {310, 112});
 }

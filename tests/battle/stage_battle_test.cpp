@@ -63,7 +63,10 @@ class StageBattle : public FlowTest {
     return figures;
   }
   Node& Protagonist() { return *On(*Battle().view.playerPosition).at(0); }
-  Node& FrontEnemy() { return *On(*Battle().view.enemyPosition[0]).back(); }
+  Node& FrontEnemy() {
+    const BattleView& view = Battle().view;
+    return *On(Battle().isBossFight ? *view.bossPosition : *view.enemyPosition[0]).back();
+  }
   int HitsHeard() {
     return TimesHeard("sfx/normal_hit_0") + TimesHeard("sfx/normal_hit_1") +
            TimesHeard("sfx/critical_hit");
@@ -237,9 +240,7 @@ TEST_F(StageBattle, AtTheCapsEveryWaveArrivesFreshAndStopsAndNothingIsLeftBehind
   EXPECT_EQ(Stored("47_dead_enemy"), "200");
   EXPECT_EQ(TimesHeard("sfx/coin"), 180 * 10 + 20);
   EXPECT_EQ(CountShown("Enemy_"), 10);
-  for (const auto& child : Battle().view.enemyPosition[0]->Children()) {
-    EXPECT_TRUE(child->name.starts_with("Enemy_")) << child->name;
-  }
+  EXPECT_TRUE(Battle().view.bossPosition->Children().empty());
 }
 
 TEST_F(StageBattle, TheSettingsSwitchOffTheShakeAndTheEffectsButNotTheRunningTotal) {
