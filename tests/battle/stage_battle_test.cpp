@@ -97,7 +97,7 @@ TEST_F(StageBattle, ANewGeneralBeatsTheFirstBossTwiceAndMovesOnForGood) {
   EXPECT_EQ(Text("curStageTxt"), "2Stage");
   EXPECT_EQ(Text("battleNumTxt"), "1/10");
   EXPECT_EQ(Text("expTxt"), "21 / 250");
-  EXPECT_GT(Record().gold, 3000u);
+  EXPECT_GT(Record().gold, 1000u) << "every tenth payout saves the gold";
 }
 
 TEST_F(StageBattle, TheLastBossOfAStoryOpensTheNextStory) {
@@ -194,6 +194,33 @@ TEST_F(StageBattle, EveryTwoHundredthRewardAsksForAReviewUntilOneIsGiven) {
   EXPECT_EQ(GetEngine().localSettings.GetInt("Review"), -1);
 }
 
+TEST_F(StageBattle, TheGuideCountsWavesAndBossesEachForTheirOwnSteps) {
+  const std::pair<int, int> killsByStep[] = {{4, 11}, {5, 10}, {9, 22}, {10, 20}};
+  for (const auto& [step, kills] : killsByStep) {
+    StartWith({{"53_tuto_num", std::to_string(step)}, {"47_dead_enemy", "0"}});
+    SetStrength(kIrresistible);
+    PlayUntil([&, from = step] { return Record().tutoNum > from; });
+    EXPECT_EQ(Record().totalDeadEnemy, kills) << step;
+  }
+}
+
+TEST_F(StageBattle, PlacedCompanionsMarchAndSwingBesideTheGeneralButLandNoHits) {
+  StartAt(5, 1, {{"40_hero_equip", "-1,3,-1"}, {"41_magic_equip", "-1,-1,2"}});
+  const Animator& hero = *On(*Battle().view.heroPosition[1]).at(0)->Get<Animator>();
+  EXPECT_EQ(hero.node.name, "Hero_3");
+  EXPECT_EQ(CountShown("Magic_2"), 1);
+  Battle().StartContent(Content::Stage);
+  const int before = HitsHeard();
+  EXPECT_GT(hero.Speed(Motion::Move), 0);
+  PlayUntil([&] { return Battle().isAttack; });
+  EXPECT_EQ(hero.Speed(Motion::Skill), Battle().atkSpeed);
+  Wait(6 / Battle().atkSpeed);
+  EXPECT_EQ(HitsHeard() - before, 10);
+
+  Battle().UnequipMagic(2);
+  EXPECT_EQ(CountShown("Magic_2"), 0);
+}
+
 TEST_F(StageBattle, ALevelIsSavedAtOnceEvenAtTheTopOfTheCurve) {
   StartAt(11, 100, {{"11_player_level", "259"}, {"13_player_exp", std::to_string(INT_MAX - 5)}});
   SetStrength(kIrresistible);
@@ -206,7 +233,7 @@ TEST_F(StageBattle, AtTheCapsNoHitIsLostAndNobodyDrifts) {
   StartAt(11, 100);
   SetStrength(1);
   Battle().criPer = 50;
-  PlayUntil([&] { return HitsHeard() > 0; });
+  PlayUntil([&] { return HitsHeard() > 1; });
   const float enemyX = FrontEnemy().WorldPosition().x;
   const int before = HitsHeard();
   Wait(30);
