@@ -18,11 +18,16 @@ constexpr int kKillsPerSave = 50;
 
 /// A step of the guide that asks for waves or bosses.
 struct KillGoal {
-  int guideStep;
+  GuideStep step;
   bool bosses;
   int count;
 };
-constexpr KillGoal kKillGoals[] = {{4, false, 10}, {9, false, 20}, {5, true, 1}, {10, true, 2}};
+constexpr KillGoal kKillGoals[] = {
+    {GuideStep::Defeat10Waves, false, 10},
+    {GuideStep::Defeat20Waves, false, 20},
+    {GuideStep::DefeatBoss, true, 1},
+    {GuideStep::Defeat2Bosses, true, 2},
+};
 
 }  // namespace
 
@@ -95,7 +100,7 @@ void BattleManager::CountKill() {
 
 void BattleManager::CountForGuide(bool isBoss) {
   for (const KillGoal& goal : kKillGoals) {
-    if (goal.guideStep != game.dataMgr->tutoNum || goal.bosses != isBoss) continue;
+    if (goal.step != game.tutoMgr->CurrentStep() || goal.bosses != isBoss) continue;
     if (++rewards.enemyNum < goal.count) return;
     rewards.enemyNum = 0;
     return game.tutoMgr->ClearTutorial();

@@ -48,7 +48,8 @@ void DamagePopup::Setup(const Hit& hit) {
   // The number is as large on a boss as on a soldier.
   const float targetScale = node.ToWorld().yAxis.Length();
   textMesh.node.SetScale(1 / (kPixelsPerUnit * targetScale));
-  const Vec2 spare = kFurthestStart - node.Parent()->WorldPosition() - Vec2{0, kHeight * targetScale};
+  const Vec2 spare =
+      kFurthestStart - node.Parent()->WorldPosition() - Vec2{0, kHeight * targetScale};
   textMesh.node.SetPosition(Vec2{std::min(spare.x, 0.0f), std::min(spare.y, 0.0f)} *
                             (1 / targetScale));
 }
