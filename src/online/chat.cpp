@@ -18,10 +18,13 @@ namespace hasol {
 namespace {
 
 constexpr char kChatLog[] = "Chat/Message";
+constexpr char kNoPostYet[] = "아직 대화가 없습니다. 첫 인사를 남겨 보세요.";
 /// More than any one line holds, tags included.
 constexpr std::size_t kMostTickerCharacters = 120;
 /// Pixels from the end of the log within which a reader is taken along to a new post.
 constexpr float kFollowDistance = 40;
+/// Pixels above and below the log.
+constexpr float kBoardMargin = 12;
 
 /// A post that is too long for the ticker ends in an ellipsis. Its tags are all at its start.
 void SetTicker(Label& ticker, std::string_view post) {
@@ -39,8 +42,8 @@ void FitBoard(ScrollView& list, Label& text, bool toEnd) {
   const Vec2 window = list.node.size;
   const float width = text.node.size.x;
   text.node.size.y = 0;
-  const float height = std::max(text.Layout().bounds.h + text.Style().size, window.y);
-  text.node.SetBox({(window.x - width) / 2, 0, width, height});
+  const float height = std::max(text.Layout().bounds.h + 2 * kBoardMargin, window.y);
+  text.node.SetBox({(window.x - width) / 2, 0, width, height - kBoardMargin});
   list.SetContentHeight(height);
   if (toEnd) list.ScrollTo(list.MaxOffset());
 }
@@ -88,7 +91,7 @@ void DbManager::SaveChatMessage(const std::string& cMessage) {
 
 void DbManager::ShowChatMessage(std::string_view cMessage) {
   ChatLines lines = ReadChatLines(cMessage);
-  if (!lines.newest.empty()) SetTicker(*chatView.currentChatTxt, lines.newest);
+  SetTicker(*chatView.currentChatTxt, lines.newest.empty() ? kNoPostYet : lines.newest);
   chatView.chatText->SetText(std::move(lines.board));
   if (chatView.chatPanel->IsShown()) FitBoard(*chatView.chatList, *chatView.chatText, false);
 }

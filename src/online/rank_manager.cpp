@@ -12,6 +12,7 @@
 namespace hasol {
 namespace {
 
+constexpr float kEmptyRowAlpha = 0.35f;
 constexpr std::array<Color, RankManager::kMedals> kPlaceColors{kRed, kMagenta, Rgb(0x00FFFF)};
 constexpr std::array<Grade, kPromotionStates> kStateFrames{Grade::Common, Grade::Rare,
                                                            Grade::Heroic, Grade::Mythic};
@@ -57,6 +58,7 @@ void RankManager::SetRank() {
   for (int i = 0; i < kRankingRows; ++i) {
     const Row& row = view.userRankPanel[i];
     const bool taken = i < std::ssize(entries);
+    row.node->tint.a = taken ? 1 : kEmptyRowAlpha;
     if (taken) {
       Fill(row, i + 1, entries[i]);
     } else {

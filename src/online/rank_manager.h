@@ -23,6 +23,7 @@ class RankManager : public Manager {
   void SetRank();
 
   struct Row {
+    Node* node;
     Label *rankTxt, *nameTxt, *lvTxt, *storyTxt, *stageTxt, *classTxt;
     std::array<Label*, 3> equipTxts;  ///< Heroes, strategists, equipment.
     Image *frame, *faceImg;           ///< The face is a child of the frame.

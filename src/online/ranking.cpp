@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <functional>
 #include <ranges>
-#include <span>
 
 #include "items/catalogue.h"
 #include "items/item.h"
+#include "online/duel_titles.h"
 #include "platform/chat_log.h"
 #include "platform/nickname.h"
 #include "platform/numbers.h"
@@ -17,37 +17,24 @@
 namespace hasol {
 namespace {
 
-struct Title {
+struct StoryTitle {
   std::string_view name;
   Grade color;
 };
 
 using enum Grade;
 
-constexpr std::array<Title, kStoryCount> kStoryTitles{{{"반동탁 연합", Common},
-                                                       {"서주 방어전", Common},
-                                                       {"여포 토벌전", Advanced},
-                                                       {"5관문 돌파", Advanced},
-                                                       {"삼고 초려", Rare},
-                                                       {"적벽 대전", Rare},
-                                                       {"형주 함락전", Heroic},
-                                                       {"군신 포위망", Heroic},
-                                                       {"이릉 대전", Legendary},
-                                                       {"출사표", Legendary},
-                                                       {"오장원 진군", Mythic}}};
-
-constexpr std::array<Title, kDuelClasses> kClassTitles{{{"마궁수", Common},
-                                                        {"비장군", Advanced},
-                                                        {"아문장군", Advanced},
-                                                        {"좌장군", Advanced},
-                                                        {"정서장군", Advanced},
-                                                        {"표기장군", Advanced},
-                                                        {"대도독", Rare},
-                                                        {"대장군", Rare},
-                                                        {"승상", Rare},
-                                                        {"공", Heroic},
-                                                        {"왕", Legendary},
-                                                        {"황제", Mythic}}};
+constexpr std::array<StoryTitle, kStoryCount> kStoryTitles{{{"반동탁 연합", Common},
+                                                            {"서주 방어전", Common},
+                                                            {"여포 토벌전", Advanced},
+                                                            {"5관문 돌파", Advanced},
+                                                            {"삼고 초려", Rare},
+                                                            {"적벽 대전", Rare},
+                                                            {"형주 함락전", Heroic},
+                                                            {"군신 포위망", Heroic},
+                                                            {"이릉 대전", Legendary},
+                                                            {"출사표", Legendary},
+                                                            {"오장원 진군", Mythic}}};
 
 struct SlotGroup {
   Slots Loadout::*slots;
@@ -79,11 +66,6 @@ constexpr std::array<NumberField, 6> kNumberFields{{
 
 std::string Colored(std::string_view text, Grade grade) {
   return fmt::format("<color=#{}>{}</color>", LookOf(grade).hex, text);
-}
-
-std::string TitleText(std::span<const Title> titles, int number) {
-  if (number < 1 || number > std::ssize(titles)) return "-";
-  return Colored(titles[number - 1].name, titles[number - 1].color);
 }
 
 /// As much of a name as fits the one line that a row has for it.
@@ -178,13 +160,19 @@ Ranking ReadRanking(const DbValue& table, std::string_view userId, const PlayerR
   return ranking;
 }
 
-std::string RankStoryText(int story) { return TitleText(kStoryTitles, story); }
+std::string RankStoryText(int story) {
+  if (story < 1 || story > kStoryCount) return "-";
+  return Colored(kStoryTitles[story - 1].name, kStoryTitles[story - 1].color);
+}
 
 std::string RankStageText(int stage) {
   return fmt::format("스테이지 <color=yellow>{}</color>", stage);
 }
 
-std::string RankClassText(int duelClass) { return TitleText(kClassTitles, duelClass); }
+std::string RankClassText(int duelClass) {
+  const DuelTitle title = DuelTitleOf(duelClass);
+  return Colored(title.name, title.grade);
+}
 
 std::array<std::string, 3> RankLoadoutTexts(const Loadout& loadout) {
   std::array<std::string, 3> texts;

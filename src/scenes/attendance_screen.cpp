@@ -62,7 +62,8 @@ void BuildAttendance(MainScene& scene) {
   AddText(*dialog.body, "hint", {29, 448, 614, 32},
           "날이 바뀐 뒤 게임을 시작하면 보상과 입장권을 받습니다", Regular(19));
 
-  view.rewardPanel = &AddRewardPanel(*scene.layers.popups, "dateRewardPanel", "출석 보상");
+  view.rewardPanel =
+      &AddRewardPanel(*scene.layers.popups, "dateRewardPanel", kRewardOverDialog, "출석 보상");
   view.reward = AddRewardCard(*view.rewardPanel, "reward");
 }
 

@@ -21,8 +21,8 @@ void AddTicker(Node& frame, DbManager& db) {
       AddTapArea(frame, "chatButton", {56, top, 664, height}, [&db] { db.ButtonOpenChat(); }).node;
   TextStyle style = Regular(19, Rgb(0xEFE4D2), Align::Left);
   style.minSize = style.size;
-  view.currentChatTxt = &AddText(line, "currentChatTxt", {-6, kReach, 584, kTickerBox.h},
-                                 "아직 대화가 없습니다. 첫 인사를 남겨 보세요.", style);
+  view.currentChatTxt =
+      &AddText(line, "currentChatTxt", {-6, kReach, 584, kTickerBox.h}, "", style);
   Node& pill = AddGround(line, "pill", {586, kReach + 3, 70, 31}, "ui/card");
   AddText(pill, "caption", BoxOf(pill), "채팅", Bold(18, kPaleGold));
 }

@@ -32,7 +32,8 @@ void BuildCoupons(MainScene& scene) {
   view.couponInputButton = &AddButton(body, "couponInputButton", {210, 294, 240, 72}, "보상 받기",
                                       ButtonLook::Gold, check);
 
-  view.rewardPanel = &AddRewardPanel(*scene.layers.popups, "couponRewardPanel", "쿠폰 보상");
+  view.rewardPanel =
+      &AddRewardPanel(*scene.layers.popups, "couponRewardPanel", kRewardOverDialog, "쿠폰 보상");
   view.reward = AddRewardCard(*view.rewardPanel, "reward");
 }
 

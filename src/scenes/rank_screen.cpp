@@ -19,7 +19,8 @@ RankManager::Row FillRow(Node& node, const std::string& prefix, const std::strin
     return text(name, {166, y, 350, 24}, Regular(18, kSoftText, Align::Left));
   };
   Node& frame = AddGround(node, prefix + "Frame", {70, 8, 84, 84}, "ui/frame_0");
-  return {.rankTxt = &AddText(node, rankName, {4, 42, 62, 40}, "-", Outlined(26)),
+  return {.node = &node,
+          .rankTxt = &AddText(node, rankName, {4, 42, 62, 40}, "-", Outlined(26)),
           .nameTxt = text("NameTxt", {166, 8, 350, 32}, Plain(Bold(24, kWhite, Align::Left))),
           .lvTxt = text("LvTxt", {64, 93, 96, 26}, Bold(18, kPaleGold)),
           .storyTxt = text("StoryTxt", {520, 12, 142, 30}, Outlined(22, kWhite, Align::Right)),

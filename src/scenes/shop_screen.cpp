@@ -14,8 +14,8 @@ namespace hasol {
 namespace {
 
 constexpr float kTabHeight = 56;
-constexpr float kRowStep = 112;
-constexpr Rect kButtonBox{512, 15, 178, 76};
+constexpr float kRowStep = 102;
+constexpr Rect kButtonBox{512, 10, 178, 76};
 
 /// A list to which rows are added from the top down.
 class Shelf {
@@ -25,10 +25,10 @@ class Shelf {
   Node& AddRow(std::string name, std::string_view sprite, std::string_view title,
                std::string description) {
     Node& row = AddGround(list.content, std::move(name), {9, height, 702, kRowStep - 6}, "ui/card");
-    Node& well = AddGround(row, "well", {9, 8, 90, 90}, "ui/inset");
+    Node& well = AddGround(row, "well", {8, 7, 82, 82}, "ui/inset");
     AddPicture(well, "picture", BoxOf(well).Inset(4), sprite);
-    AddText(row, "title", {112, 9, 390, 34}, std::string(title), Bold(24, kWhite, Align::Left));
-    AddText(row, "description", {112, 44, 394, 54}, std::move(description),
+    AddText(row, "title", {104, 7, 390, 32}, std::string(title), Bold(24, kWhite, Align::Left));
+    AddText(row, "description", {104, 40, 400, 48}, std::move(description),
             Regular(19, kSoftText, Align::Left));
     list.SetContentHeight(height += kRowStep);
     return row;
@@ -51,7 +51,7 @@ void AddPacks(const Managers& game, Shelf& shelf, PackFamily family) {
     view.packageButtons.at(RecordIndexOf(pack)) = {&button, &CaptionOf(button)};
     if (family == PackFamily::Month && pack.num != kMonthPass) {
       view.monthPackageInfoTxts.at(pack.num - 1) = &AddText(
-          row, "monthPackageInfoTxt", {330, 11, 170, 30}, "", Bold(18, kPaleGold, Align::Right));
+          row, "monthPackageInfoTxt", {330, 8, 170, 30}, "", Bold(18, kPaleGold, Align::Right));
     }
   }
 }
@@ -61,15 +61,16 @@ void AddGoods(ShopManager& shop, Shelf& shelf) {
     const ShopGoods& goods = kShopGoods[num];
     Node& row = shelf.AddRow(fmt::format("goods_{}", num), goods.sprite, goods.title,
                              std::string(goods.description));
-    const PriceButton buy = AddPriceButton(row, "buyButton", kButtonBox, "구매", "icon/gold_coin",
-                                           [&shop, num] { shop.ButtonGoldCoin(num); });
+    const PriceButton buy = AddPriceButton(
+        row, "buyButton", kButtonBox, "구매", "icon/gold_coin",
+        [&shop, num] { shop.ButtonGoldCoin(num); }, ButtonLook::Green);
     buy.price->SetText(FormatNumber(goods.price));
     if (goods.kind == GoodsKind::CastleTickets) shop.view.dailyCastle = {buy.button, buy.price};
     if (goods.kind == GoodsKind::PvpTickets) shop.view.dailyPvp = {buy.button, buy.price};
     if (goods.kind == GoodsKind::Gold) {
-      AddPicture(row, "gold", {112, 56, 30, 30}, "icon/gold");
+      AddPicture(row, "gold", {104, 49, 30, 30}, "icon/gold");
       shop.view.rewardCoinTxt =
-          &AddText(row, "rewardCoinTxt", {148, 44, 350, 54}, "", Bold(22, kYellow, Align::Left));
+          &AddText(row, "rewardCoinTxt", {140, 40, 350, 48}, "", Bold(22, kYellow, Align::Left));
     }
   }
 }
@@ -118,7 +119,7 @@ void AddConfirmation(MainScene& scene) {
 }
 
 void AddGoodsPanel(Node& layer, ShopManager::View& view) {
-  RewardPanel& panel = AddRewardPanel(layer, "rewardGoldCoinPanel", "상품 획득");
+  RewardPanel& panel = AddRewardPanel(layer, "rewardGoldCoinPanel", kRewardOverPage, "상품 획득");
   view.rewardGoldCoinPanel = &panel;
   view.goldReward = AddRewardCard(panel, "goldReward", "goldRewardTxt");
   view.castleReward = AddRewardCard(panel, "castleReward");
@@ -127,7 +128,7 @@ void AddGoodsPanel(Node& layer, ShopManager::View& view) {
 }
 
 void AddPackPanels(Node& layer, PackRewardManager::View& view) {
-  RewardPanel& panel = AddRewardPanel(layer, "packPanel", "패키지 획득");
+  RewardPanel& panel = AddRewardPanel(layer, "packPanel", kRewardOverPage, "패키지 획득");
   view.packPanel = &panel;
   for (std::size_t i = 0; i < view.normalPack.size(); ++i) {
     view.normalPack[i] = AddRewardCard(panel, fmt::format("normalPack_{}", i));
@@ -140,7 +141,8 @@ void AddPackPanels(Node& layer, PackRewardManager::View& view) {
   view.castleReward = AddRewardCard(panel, "castleReward", "castleRewardTxt");
   view.pvpReward = AddRewardCard(panel, "pvpReward", "pvpRewardTxt");
 
-  view.specialRewardPanel = &AddRewardPanel(layer, "specialRewardPanel", "인수 획득");
+  view.specialRewardPanel =
+      &AddRewardPanel(layer, "specialRewardPanel", kRewardOverPage, "인수 획득");
   view.specialReward = AddRewardCard(*view.specialRewardPanel, "specialReward", "specialRewardTxt");
 }
 

@@ -92,9 +92,12 @@ TEST_F(ChatFlow, TheBoardOpensAtItsEndAndTheTickerCanBeHidden) {
   Tap("chatButton");
   const Rect window = Find("chatList").ScreenRect(), text = Find("chatText").ScreenRect();
   EXPECT_LT(text.y, window.y);
-  EXPECT_NEAR(text.Bottom(), window.Bottom(), 1);
+  EXPECT_LT(text.Bottom(), window.Bottom());
   Back();
   EXPECT_FALSE(IsShown("chatPanel"));
+
+  Database().Remove("Chat/Message");
+  EXPECT_TRUE(WaitUntil([&] { return !Shows("[45]글"); }, 3));
 }
 
 }  // namespace

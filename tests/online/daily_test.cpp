@@ -1,9 +1,6 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "battle/battle_manager.h"
 #include "online/owned_items.h"
-#include "scenes/wiring.h"
 #include "support/flow_test.h"
 
 namespace hasol {
@@ -94,7 +91,7 @@ TEST_F(DailyFlow, TheEventFollowsItsSwitchWithinAMinute) {
                                  {"0", false}}) {
     Database().SetJson("Event/event_num", json);
     Wait(60.1);
-    EXPECT_EQ(FindManagers(GetEngine())->battleMgr->isEvent, on) << json;
+    EXPECT_EQ(IsShown("hotTxt"), on) << json;
   }
 }
 

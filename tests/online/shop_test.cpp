@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "battle/battle_manager.h"
+#include "battle/buff_manager.h"
 #include "online/owned_items.h"
 #include "online/packs.h"
 #include "online/shop_goods.h"
@@ -16,7 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::MatchesRegex;
-using testing::UnorderedElementsAre;
 
 const std::string kLegendaryHero = "hero:(4[2-9]|5[01])";
 const std::string kLegendaryStrategist = "magic:1[5-7]";
@@ -180,6 +180,7 @@ TEST_F(ShopFlow, TheBundleIsOffSaleAtOnceAndSwitchesOnTheBuffs) {
   EXPECT_TRUE(IsShown("normalPack_0") && IsShown("normalPack_3"));
   Wait(3);
   EXPECT_EQ(Text("specialRewardTxt"), "600개 획득");
+  EXPECT_THAT(FindManagers(GetEngine())->buffMgr->isBuff, testing::Each(true));
   Wait(3.2);
   EXPECT_FALSE(IsShown("specialRewardPanel"));
   EXPECT_EQ(Purchase("itemName"), "통합팩");
