@@ -29,7 +29,7 @@ void UpgradeManager::SetUpgradeInfo() {
   for (Node* lock : view.superLockPanel) lock->SetActive(!ArePremiumTracksOpen(data.upgradeLv));
 
   game.battleMgr->SetPlayerStatInfo();
-  if (MeetsUpgradeGoal(static_cast<GuideStep>(data.tutoNum), data)) game.tutoMgr->ClearTutorial();
+  game.tutoMgr->ReportUpgradeLevels();
 }
 
 void UpgradeManager::SetUpgradeSafe() {

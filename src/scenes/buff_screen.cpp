@@ -10,6 +10,9 @@
 namespace hasol {
 namespace {
 
+/// Above the attendance dialog, which is often open at the same time.
+constexpr Vec2 kOfflineCardCentre{360, 250};
+
 void AddBuffButton(Node& layer, BuffManager& buffs, int i) {
   const std::string number = std::to_string(i);
   const Rect box{8, 110 + 64.0f * static_cast<float>(i), 58, 60};
@@ -54,7 +57,7 @@ void BuildBuffs(MainScene& scene) {
   AddNotice(scene, buffs);
 
   const RewardCard offline =
-      AddRewardCard(*scene.layers.popups, "offRewardPanel", kFieldBox.Centre(), "오프라인 보상",
+      AddRewardCard(*scene.layers.popups, "offRewardPanel", kOfflineCardCentre, "오프라인 보상",
                     "icon/gold", "offRewardGoldTxt");
   buffs.view.offRewardPanel = offline.panel;
   buffs.view.offRewardGoldTxt = offline.amount;
