@@ -19,7 +19,6 @@ namespace {
 
 /// Leaves the time service time to tell the login time.
 constexpr float kOfflineCheckDelay = 10;
-constexpr float kOfflinePanelSeconds = 3;
 
 std::string ClockKey(int buff) { return "BuffTimer" + std::to_string(buff); }
 
@@ -156,15 +155,13 @@ Routine BuffManager::CheckOfflineReward() {
   data.SetExitTime(data.loginTime);
   game.dbMgr->SaveExitTime(data.exitTime);
   game.timeMgr->SetExitTime();
-  view.offRewardGoldTxt->SetText(ChangeNumber(*gold));
-  co_await ShowOffReward();
+  co_await ShowOffReward(*gold);
 }
 
-Routine BuffManager::ShowOffReward() {
+Routine BuffManager::ShowOffReward(Gold gold) {
   game.soundMgr->RewardSoundOn();
-  view.offRewardPanel->Show();
-  co_await Seconds(kOfflinePanelSeconds);
-  view.offRewardPanel->Hide();
+  view.offRewardPanel->Present({view.offReward.Showing({"icon/gold", ChangeNumber(gold)})});
+  co_await Seconds(RewardPanel::kSeconds);
   isRewardCheck = false;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/buff_rules.h"
+#include "online/reward_panel.h"
 #include "record/managers.h"
 
 namespace hasol {
@@ -41,9 +42,11 @@ class BuffManager : public Manager {
     PerBuff<Label*> buffTimeTxt;
     PerBuff<Node*> buffBlockMask;
     PerBuff<Image*> buffMask;
-    Node *buffNoticePanel, *offRewardPanel;
-    Label *buffNoticeTxt, *offRewardGoldTxt;
+    Node* buffNoticePanel;
+    Label* buffNoticeTxt;
     Image* buffNoticeImg;
+    RewardPanel* offRewardPanel;
+    RewardCard offReward;
   } view{};
 
  private:
@@ -55,7 +58,7 @@ class BuffManager : public Manager {
   void StoreClocks();
 
   Routine CheckOfflineReward();
-  Routine ShowOffReward();
+  Routine ShowOffReward(std::uint64_t gold);
 
   PerBuff<bool> isPackageUser{};
   PerBuff<float> buffTime{}, buffCooltime{};  ///< Seconds left.

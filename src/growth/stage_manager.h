@@ -50,7 +50,7 @@ class StageManager : public Manager {
   bool RefuseChapterMove();
   void ShowStory(int sNum);
   void ShowCloseButton();
-  Routine ShowStoryReward();
+  void ShowStoryReward();
 
   int indexStory = kNotBrowsedYet;  ///< The browsed story; only the arrows change it.
   bool isReward = false;            ///< Viewing it pays.

@@ -17,7 +17,6 @@ namespace hasol {
 namespace {
 
 constexpr float kTypingSeconds = 10;
-constexpr float kRewardPanelSeconds = 3;
 
 Stage Furthest(const PlayerRecord& record) { return {record.maxStory, record.maxStage}; }
 
@@ -126,20 +125,17 @@ void StageManager::ShowCloseButton() {
 void StageManager::CloseStoryButton() {
   game.soundMgr->CloseSoundOn();
   map.storyMainPanel->Hide();
-  if (isReward) StartRoutine(ShowStoryReward());
+  if (isReward) ShowStoryReward();
   SetStagePanelInfo();
 }
 
-Routine StageManager::ShowStoryReward() {
+void StageManager::ShowStoryReward() {
   DataManager& data = *game.dataMgr;
   game.soundMgr->RewardSoundOn();
-  map.rewardTxt->SetText(FormatNumber(StoryReward(indexStory)));
-  map.rewardPanel->Show();
+  map.rewardPanel->Present({map.reward.Showing({"icon/special", FormatNumber(StoryReward(indexStory))})});
   data.AddSpecial(StoryReward(indexStory));
   game.dbMgr->SaveSpecial(data.special);
   game.dbMgr->SaveStoryMax(++data.storyRewardLv);
-  co_await Seconds(kRewardPanelSeconds);
-  map.rewardPanel->Hide();
 }
 
 }  // namespace hasol

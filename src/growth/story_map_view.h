@@ -4,6 +4,7 @@
 #include <array>
 
 #include "growth/story_rules.h"
+#include "online/reward_panel.h"
 
 namespace hasol {
 
@@ -30,8 +31,10 @@ struct StoryMapView {
   std::array<Node*, kLastStory> storyCharacterPanel;
   Label *storyTitleTxt, *storyEpisodeTxt;
 
-  Node *rewardPanel, *chapterNoticePanel;
-  Label *rewardTxt, *chapterNoticeTxt;
+  RewardPanel* rewardPanel;
+  RewardCard reward;
+  Node* chapterNoticePanel;
+  Label* chapterNoticeTxt;
 };
 
 }  // namespace hasol

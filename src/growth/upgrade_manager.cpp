@@ -1,7 +1,6 @@
 #include "growth/upgrade_manager.h"
 
 #include "battle/battle_manager.h"
-#include "growth/guide_steps.h"
 #include "growth/mission_manager.h"
 #include "growth/tutorial_manager.h"
 #include "platform/button.h"

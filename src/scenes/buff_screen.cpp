@@ -5,13 +5,10 @@
 #include "online/advert_card.h"
 #include "record/exit_manager.h"
 #include "scenes/main_scene.h"
-#include "scenes/reward_card.h"
+#include "scenes/reward_widgets.h"
 
 namespace hasol {
 namespace {
-
-/// Above the attendance dialog, which is often open at the same time.
-constexpr Vec2 kOfflineCardCentre{360, 250};
 
 void AddBuffButton(Node& layer, BuffManager& buffs, int i) {
   const std::string number = std::to_string(i);
@@ -56,11 +53,9 @@ void BuildBuffs(MainScene& scene) {
   for (int i = 0; i < kBuffCount; ++i) AddBuffButton(*scene.layers.frame, buffs, i);
   AddNotice(scene, buffs);
 
-  const RewardCard offline =
-      AddRewardCard(*scene.layers.popups, "offRewardPanel", kOfflineCardCentre, "오프라인 보상",
-                    "icon/gold", "offRewardGoldTxt");
-  buffs.view.offRewardPanel = offline.panel;
-  buffs.view.offRewardGoldTxt = offline.amount;
+  BuffManager::View& view = buffs.view;
+  view.offRewardPanel = &AddRewardPanel(*scene.layers.popups, "offRewardPanel", "오프라인 보상");
+  view.offReward = AddRewardCard(*view.offRewardPanel, "offReward", "offRewardGoldTxt");
 }
 
 void BuildAdvertCard(MainScene& scene) {

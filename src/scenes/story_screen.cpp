@@ -3,7 +3,7 @@
 #include "growth/stage_manager.h"
 #include "record/exit_manager.h"
 #include "scenes/main_scene.h"
-#include "scenes/reward_card.h"
+#include "scenes/reward_widgets.h"
 
 namespace hasol {
 namespace {
@@ -136,10 +136,8 @@ void BuildStoryMap(MainScene& scene) {
   AddViewer(scene, stage);
   AddConfirmation(scene, stage);
 
-  const RewardCard reward = AddRewardCard(*scene.layers.results, "rewardPanel", kPageBox.Centre(),
-                                          "스토리 보상", "icon/special", "rewardTxt");
-  stage.map.rewardPanel = reward.panel;
-  stage.map.rewardTxt = reward.amount;
+  stage.map.rewardPanel = &AddRewardPanel(*scene.layers.popups, "rewardPanel", "스토리 보상");
+  stage.map.reward = AddRewardCard(*stage.map.rewardPanel, "reward");
 }
 
 }  // namespace hasol

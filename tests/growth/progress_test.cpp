@@ -108,7 +108,7 @@ TEST_F(ProgressTest, AStoryPaysOnceAndOnlyInItsTurn) {
   Tap("closeExitButton");
   Wait(1);
   Back();
-  EXPECT_EQ(Text("rewardPanel/rewardTxt"), "100");
+  EXPECT_EQ(Text("reward/rewardTxt"), "100");
   EXPECT_EQ(Text("storyButtonTxt"), "스토리\n다시보기");
   Wait(3.1);
   ReadStory();
@@ -174,7 +174,8 @@ TEST_F(ProgressTest, AGoalIsSavedWhenReachedAndPaidWhenClaimed) {
   EXPECT_TRUE(IsShown("tutoInfoTxt"));
   EXPECT_FALSE(IsEnabled("tutoRewardButton"));
 
-  StartWith({{"22_upgrade_level", "5,1,1,0,0,0"}, {"15_special", "7"}});
+  StartWith({{"22_upgrade_level", "4,1,1,0,0,0"}, {"14_gold", "100000"}, {"15_special", "7"}});
+  Tap("upgrade_0/Button01");
   EXPECT_EQ(Text("tutoTxt"), "달성 완료!");
   EXPECT_EQ(Stored("53_tuto_num"), "2");
   Tap("tutoRewardButton");
@@ -186,9 +187,13 @@ TEST_F(ProgressTest, AGoalIsSavedWhenReachedAndPaidWhenClaimed) {
   Wait(0.6);
   EXPECT_FALSE(IsShown("RewardText"));
 
-  StartWith({{"22_upgrade_level", "300,1,300,0,0,0"}, {"53_tuto_num", "34"}});
+  // The next goal, which he has reached already, completes as soon as it is shown.
+  StartWith({{"22_upgrade_level", "299,1,300,0,0,0"}, {"53_tuto_num", "33"}, {"14_gold", "1000000000"}});
+  Tap("upgrade_0/Button01");
   Tap("tutoRewardButton");
-  EXPECT_EQ(Stored("15_special"), "27");
+  EXPECT_EQ(Stored("53_tuto_num"), "35");
+  Tap("tutoRewardButton");
+  EXPECT_EQ(Stored("15_special"), "37");
   EXPECT_FALSE(IsShown("tutoPanel"));
 }
 
@@ -209,7 +214,9 @@ TEST_F(ProgressTest, TheGuideOpensTheContentsAndAnnouncesThem) {
   }
 
   // They follow the claim, not the deed.
-  StartWith({{"53_tuto_num", "20"}, {"22_upgrade_level", "1,25,1,0,0,0"}});
+  StartWith({{"53_tuto_num", "20"}, {"22_upgrade_level", "1,24,1,0,0,0"}, {"14_gold", "1000000000"}});
+  Tap("upgrade_1/Button02");
+  EXPECT_EQ(Stored("53_tuto_num"), "21");
   EXPECT_EQ(OpenContents(), "10000");
   Tap("tutoRewardButton");
   EXPECT_EQ(OpenContents(), "11000");
