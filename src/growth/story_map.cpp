@@ -132,7 +132,8 @@ void StageManager::CloseStoryButton() {
 void StageManager::ShowStoryReward() {
   DataManager& data = *game.dataMgr;
   game.soundMgr->RewardSoundOn();
-  map.rewardPanel->Present({map.reward.Showing({"icon/special", FormatNumber(StoryReward(indexStory))})});
+  map.rewardPanel->Present(
+      {map.reward.Showing({"icon/special", FormatNumber(StoryReward(indexStory))})});
   data.AddSpecial(StoryReward(indexStory));
   game.dbMgr->SaveSpecial(data.special);
   game.dbMgr->SaveStoryMax(++data.storyRewardLv);

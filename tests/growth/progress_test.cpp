@@ -188,7 +188,8 @@ TEST_F(ProgressTest, AGoalIsSavedWhenReachedAndPaidWhenClaimed) {
   EXPECT_FALSE(IsShown("RewardText"));
 
   // The next goal, which he has reached already, completes as soon as it is shown.
-  StartWith({{"22_upgrade_level", "299,1,300,0,0,0"}, {"53_tuto_num", "33"}, {"14_gold", "1000000000"}});
+  StartWith(
+      {{"22_upgrade_level", "299,1,300,0,0,0"}, {"53_tuto_num", "33"}, {"14_gold", "1000000000"}});
   Tap("upgrade_0/Button01");
   Tap("tutoRewardButton");
   EXPECT_EQ(Stored("53_tuto_num"), "35");
@@ -214,7 +215,8 @@ TEST_F(ProgressTest, TheGuideOpensTheContentsAndAnnouncesThem) {
   }
 
   // They follow the claim, not the deed.
-  StartWith({{"53_tuto_num", "20"}, {"22_upgrade_level", "1,24,1,0,0,0"}, {"14_gold", "1000000000"}});
+  StartWith(
+      {{"53_tuto_num", "20"}, {"22_upgrade_level", "1,24,1,0,0,0"}, {"14_gold", "1000000000"}});
   Tap("upgrade_1/Button02");
   EXPECT_EQ(Stored("53_tuto_num"), "21");
   EXPECT_EQ(OpenContents(), "10000");
