@@ -23,7 +23,7 @@ namespace hasol {
 namespace {
 
 // Pixels a unit, and where a figure stands in its panel. The last form is on horseback.
-constexpr float kFigureScale = 175, kPreviewScale = 150;
+constexpr float kFigureScale = 175, kPreviewScale = 150, kEffectScale = 130;
 constexpr Vec2 kFigurePosition{0, 21}, kLastFormPosition{3.9f, 53}, kPreviewPosition{0, 2};
 
 constexpr const char* kEffect = "P_Shockwave_01_Epic";
@@ -87,7 +87,7 @@ Routine StateManager::ShowEffect() {
   Node& effect = view.playerPanel->AddChild(kEffect);
   effect.Add<Animator>(kEffect);
   effect.SetPosition(kEffectPosition);
-  effect.SetScale(kFigureScale);
+  effect.SetScale(kEffectScale);
   co_await Seconds(1);
   effect.Destroy();
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <variant>
 
+#include "growth/promotion_rules.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -46,7 +47,7 @@ struct LoadRow {
 constexpr LoadRow kLoadRows[] = {
     {RecordKey::PlayerState, Integer{&PlayerRecord::playerState, 1, kPromotionStates}},
     {RecordKey::PlayerLevel, Integer{&DataManager::SetPlayerLevel}},
-    {RecordKey::PlayerClassLevel, Integer{&PlayerRecord::playerClassLevel}},
+    {RecordKey::PlayerClassLevel, Integer{&PlayerRecord::playerClassLevel, 1, kMaxTranscendence}},
     {RecordKey::PlayerExp, Integer{&DataManager::SetPlayerExp}},
     {RecordKey::Gold, &LoadGold},
     {RecordKey::Special, Integer{&DataManager::SetSpecial}},

@@ -66,7 +66,7 @@ void BuildCollections(MainScene& scene) {
           "하솔과 모든 인물의 별이 함께 오르면 조합 레벨이 오릅니다", Regular(19));
 
   ScrollView& list =
-      AddList(*dialog.body, "collectionList", {26, Dialog::kTop + 38, kRowWidth + 10, 912});
+      AddList(*dialog.body, "collectionList", {26, Dialog::kTop + 38, kRowWidth + 10, 900});
   for (int i = 0; i < kCollectionCount; ++i) {
     manager.view.rows[i] =
         AddRow(list.content, i, scene.engine.assets.GetProse("collection/" + std::to_string(i)));

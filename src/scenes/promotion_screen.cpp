@@ -10,6 +10,8 @@ namespace hasol {
 namespace {
 
 constexpr float kCardWidth = 173, kCardPitch = 177;
+/// The last form's horse reaches below and ahead of a figure's frame.
+constexpr Vec2 kHorseOffset{-4, 20};
 constexpr Rect kOfferBox{6, 322, kCardWidth - 12, 118};
 
 Node& AddTakenMark(Node& card, std::string name, std::string text) {
@@ -51,8 +53,9 @@ void BuildPromotion(MainScene& scene) {
     Node& stage = AddGround(card, "stage", {6, 50, kCardWidth - 12, 180}, "ui/inset");
     AddGround(stage, "glow", BoxOf(stage).Inset(3), "ui/glow", promotion.color.WithAlpha(0.4f));
     AddGround(stage, "shadow", {38, 152, 85, 18}, "ui/circle", kBlack.WithAlpha(0.45f));
-    manager.view.playerClassPanel[i] =
-        &stage.AddChild("playerClassPanel", {0, 0, stage.size.x, 176});
+    Node& stand = stage.AddChild("playerClassPanel", {0, 0, stage.size.x, 176});
+    if (i + 1 == kPromotionStates) stand.Translate(kHorseOffset);
+    manager.view.playerClassPanel[i] = &stand;
 
     AddText(card, "gains", {4, 236, kCardWidth - 8, 80},
             fmt::format("공격력 <color=yellow>×{0}</color>\n체력 <color=yellow>×{0}</color>\n기본 "

@@ -37,11 +37,11 @@ class Column {
 };
 
 void AddFigureStage(Node& card, View& view) {
-  Node& stage = AddGround(card, "stage", {10, 10, 236, 216}, "ui/inset");
-  AddGround(stage, "glow", {8, 4, 220, 200}, "ui/glow", kTrim.WithAlpha(0.3f));
-  AddGround(stage, "shadow", {68, 160, 100, 20}, "ui/circle", kBlack.WithAlpha(0.45f));
-  view.playerPanel = &stage.AddChild("playerPanel", {0, 0, 236, 208});
-  view.playerGradePanel = AddStarSockets(stage.AddChild("playerGradePanel", {36, 183, 164, 26}));
+  Node& stage = AddGround(card, "stage", {10, 10, 236, 232}, "ui/inset");
+  AddGround(stage, "glow", {8, 10, 220, 210}, "ui/glow", kTrim.WithAlpha(0.3f));
+  AddGround(stage, "shadow", {68, 178, 100, 20}, "ui/circle", kBlack.WithAlpha(0.45f));
+  view.playerPanel = &stage.AddChild("playerPanel", {0, 18, 236, 208});
+  view.playerGradePanel = AddStarSockets(stage.AddChild("playerGradePanel", {36, 201, 164, 26}));
 }
 
 void AddProfile(MainScene& scene, Node& card) {
@@ -58,11 +58,11 @@ void AddProfile(MainScene& scene, Node& card) {
     AddText(card, "caption", {262, y, 56, 32}, caption, Regular(20, kSoftText, Align::Left));
     return &AddText(card, name, {322, y, 200, 32}, "", Outlined(22, kWhite, Align::Left));
   };
-  view.playerStateTxt = addTitle("playerStateTxt", "칭호", 64);
-  view.classStateTxt = addTitle("classStateTxt", "관직", 97);
-  AddCollectionButton(scene, card, {602, 64, 88, 72});
+  view.playerStateTxt = addTitle("playerStateTxt", "칭호", 69);
+  view.classStateTxt = addTitle("classStateTxt", "관직", 106);
+  AddCollectionButton(scene, card, {602, 66, 88, 80});
 
-  Node& offer = AddGround(card, "transcendence", {256, 140, 438, 86}, "ui/inset");
+  Node& offer = AddGround(card, "transcendence", {256, 156, 438, 86}, "ui/inset");
   view.upgradeInfoTxt =
       &AddText(offer, "upgradeInfoTxt", {14, 12, 250, 32}, "", Bold(22, kWhite, Align::Left));
   AddText(offer, "hint", {14, 46, 250, 28}, "공격력과 체력 × 별의 수",
@@ -77,9 +77,9 @@ void AddProfile(MainScene& scene, Node& card) {
 void AddValues(Node& card, View& view) {
   TextStyle style = Regular(20, kWhite, Align::Left);
   style.lineHeight = 1.38f;
-  view.statTxt_1 = &AddText(card, "statTxt_1", {18, 6, 384, 146}, "", style);
-  AddFill(card, "rule", {406, 14, 2, 130}, kTrim.WithAlpha(0.3f));
-  view.statTxt_2 = &AddText(card, "statTxt_2", {422, 6, 274, 146}, "", style);
+  view.statTxt_1 = &AddText(card, "statTxt_1", {18, 3, 384, 146}, "", style);
+  AddFill(card, "rule", {406, 14, 2, 124}, kTrim.WithAlpha(0.3f));
+  view.statTxt_2 = &AddText(card, "statTxt_2", {422, 3, 274, 146}, "", style);
 }
 
 StateManager::EquipmentCard AddEquipment(Node& card, ItemKind kind) {
@@ -115,8 +115,8 @@ void BuildStatusOverview(MainScene& scene) {
   view.portrait = scene.portrait;
 
   Column column(AddList(*view.overview, "statusList", BoxOf(*view.overview)));
-  AddProfile(scene, column.AddCard("profile", 236));
-  AddValues(column.AddCard("values", 158), view);
+  AddProfile(scene, column.AddCard("profile", 252));
+  AddValues(column.AddCard("values", 152), view);
   column.AddHeading("장비");
   constexpr const char* kCardNames[kSlotCount] = {"weaponCard", "armorCard", "accCard"};
   for (int slot = 0; slot < kSlotCount; ++slot) {

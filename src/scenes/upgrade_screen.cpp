@@ -46,12 +46,12 @@ Row AddRow(Node& list, int index, const RowTerms& terms, Action buy) {
   const std::string name = terms.kind + '_' + std::to_string(index);
   Node& card = AddGround(list, name, RowsBox(index), "ui/card");
   AddIconWell(card, "icon", kIconBox, "icon/" + name);
-  AddText(card, "title", {110, 20, 220, 34}, terms.title, Bold(24, kWhite, Align::Left));
+  AddText(card, "title", {110, 20, 208, 34}, terms.title, Bold(24, kWhite, Align::Left));
   Label& level =
-      AddText(card, terms.levelName, {334, 22, 114, 32}, "", Bold(22, kGreen, Align::Right));
+      AddText(card, terms.levelName, {322, 22, 114, 32}, "", Bold(22, kGreen, Align::Right));
   Label& info =
-      AddText(card, terms.infoName, {110, 59, 340, 30}, "", Regular(20, kSoftText, Align::Left));
-  const PriceButton button = AddPriceButton(card, terms.buttonName, {460, 13, 232, 80}, "강화",
+      AddText(card, terms.infoName, {110, 59, 330, 30}, "", Regular(20, kSoftText, Align::Left));
+  const PriceButton button = AddPriceButton(card, terms.buttonName, {448, 13, 244, 80}, "강화",
                                             terms.currency, std::move(buy));
   button.price->node.name = terms.priceName;
   return {&level, &info, &level.node.Add<Pulse>(), button};
