@@ -60,7 +60,9 @@ TEST_F(Protagonist, AnUpgradeTakesItsPriceRaisesTheAttackAndIsSaved) {
 }
 
 TEST_F(Protagonist, HoldingStopsAtTheCapWhichOpensThePremiumTracks) {
-  Play({{"22_upgrade_level", "0,485,0,0,988,0"}, {"14_gold", "1000000000000"}, {"15_special", "605"}});
+  Play({{"22_upgrade_level", "0,485,0,0,988,0"},
+        {"14_gold", "1000000000000"},
+        {"15_special", "605"}});
   EXPECT_FALSE(CanTap("upgrade_3/Button04"));
   Hold("upgrade_1/Button02", 1);
   EXPECT_EQ(Text("upgrade_1/upgradeInfoTxt"), "치명타 확률 50.0%");
@@ -78,8 +80,10 @@ TEST_F(Protagonist, HoldingStopsAtTheCapWhichOpensThePremiumTracks) {
 }
 
 TEST_F(Protagonist, ASkillLowersThePricesAtOnceAndEndsAtAHundred) {
-  Play({{"23_skill_level", "1,1,1,0,0,0,99,0,0,0"}, {"22_upgrade_level", "10,0,0,0,0,0"},
-        {"16_contri", "1000"}, {"53_tuto_num", "28"}});
+  Play({{"23_skill_level", "1,1,1,0,0,0,99,0,0,0"},
+        {"22_upgrade_level", "10,0,0,0,0,0"},
+        {"16_contri", "1000"},
+        {"53_tuto_num", "28"}});
   EXPECT_EQ(Text("Button01/upgradeGoldTxt"), "1783");  // 1978 less 9.9 percent.
   Tap("statTab_2");
   ScrollAndTap("skill_6/upgradeButton");
@@ -127,7 +131,8 @@ TEST_F(Protagonist, TheLastTranscendenceTakesExactlyItsMerit) {
   EXPECT_EQ(Text("upgradeContriTxt"), "--");
   EXPECT_FALSE(IsEnabled("transcendence/upgradeButton"));
   EXPECT_TRUE(IsShown("playerGradePanel/Star6"));
-  EXPECT_EQ(Text("statTxt_1"), "공격력 54\n치명타 확률 1.0%\n치명타 공격력 54\n체력 8100\n금화 획득 0.0%");
+  EXPECT_EQ(Text("statTxt_1"),
+            "공격력 54\n치명타 확률 1.0%\n치명타 공격력 54\n체력 8100\n금화 획득 0.0%");
   EXPECT_EQ(Stored("12_player_class_level"), "6");
   EXPECT_EQ(Stored("16_contri"), "0");
 }
@@ -186,7 +191,8 @@ TEST_F(Protagonist, TheBreakdownIsShownWhileItsButtonIsHeld) {
   GetEngine().Send({InputEvent::Kind::PointerDown, button});
   Wait(0.5);
   EXPECT_EQ(Text("atkDataTxt"),
-            "[공격력]\n장수 배치 : 21,000%\n장비 착용 : 11,000%\n보물 보유 : 0%\n장수 조합 : 0%\n조합 효과 : x500%");
+            "[공격력]\n장수 배치 : 21,000%\n장비 착용 : 11,000%\n보물 보유 : 0%\n장수 조합 : "
+            "0%\n조합 효과 : x500%");
   EXPECT_THAT(Text("moveSpeedDataTxt"), HasSubstr("스킬 패시브 : 0.25\n장수 배치 : 0.00\n"));
   GetEngine().Send({InputEvent::Kind::PointerUp, button});
   WaitFrames(1);

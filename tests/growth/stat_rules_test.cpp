@@ -49,8 +49,9 @@ TEST(ItemBonus, HeroesGrowWithStarsAndTheHighestDuelClasses) {
         << "hero " << c.index << " in class " << c.duelClass;
   }
   EXPECT_EQ(PlacementEffectText(HeroBonusOf(27, 6, 1)), "");
-  EXPECT_EQ(PlacementEffectText(HeroBonusOf(56, 2, 12)),
-            "치명 공격 <color=yellow>1,500%</color> 증가\n공격 속도 <color=yellow>2.63</color> 증가");
+  EXPECT_EQ(
+      PlacementEffectText(HeroBonusOf(56, 2, 12)),
+      "치명 공격 <color=yellow>1,500%</color> 증가\n공격 속도 <color=yellow>2.63</color> 증가");
 }
 
 TEST(ItemBonus, TheDuelClassRaisesOnlyAStrategistsGold) {
@@ -76,14 +77,31 @@ TEST(ItemBonus, EquipmentGrowsWithLevelAndStars) {
 TEST(UpgradeRules, GoldPricesFollowTheirBands) {
   using enum UpgradeTrack;
   const std::tuple<UpgradeTrack, int, Gold> cases[] = {
-      {Atk, 0, 242}, {Atk, 1, 299}, {Atk, 2, 364}, {Atk, 10, 1978},
-      {Atk, 10000, 1170000445682}, {Atk, 10001, 5591677796594}, {Atk, 19999, 5603879517421810},
-      {CriAtk, 0, 500}, {CriAtk, 1, 500}, {CriAtk, 2, 577}, {CriAtk, 10, 3897},
-      {CriAtk, 15500, 1120476839543225}, {CriAtk, 19999, 28002918334464441},
-      {CriPer, 0, 1000}, {CriPer, 1, 150}, {CriPer, 2, 673}, {CriPer, 10, 22717},
-      {CriPer, 100, 8468385}, {CriPer, 101, 164975408}, {CriPer, 200, 1280988032},
-      {CriPer, 201, 1296054272}, {CriPer, 300, 2269049856}, {CriPer, 301, 2462562560},
-      {CriPer, 400, 7680000512}, {CriPer, 401, 23271268352},
+      {Atk, 0, 242},
+      {Atk, 1, 299},
+      {Atk, 2, 364},
+      {Atk, 10, 1978},
+      {Atk, 10000, 1170000445682},
+      {Atk, 10001, 5591677796594},
+      {Atk, 19999, 5603879517421810},
+      {CriAtk, 0, 500},
+      {CriAtk, 1, 500},
+      {CriAtk, 2, 577},
+      {CriAtk, 10, 3897},
+      {CriAtk, 15500, 1120476839543225},
+      {CriAtk, 19999, 28002918334464441},
+      {CriPer, 0, 1000},
+      {CriPer, 1, 150},
+      {CriPer, 2, 673},
+      {CriPer, 10, 22717},
+      {CriPer, 100, 8468385},
+      {CriPer, 101, 164975408},
+      {CriPer, 200, 1280988032},
+      {CriPer, 201, 1296054272},
+      {CriPer, 300, 2269049856},
+      {CriPer, 301, 2462562560},
+      {CriPer, 400, 7680000512},
+      {CriPer, 401, 23271268352},
   };
   for (const auto& [track, level, price] : cases) {
     EXPECT_EQ(UpgradeGoldPrice(track, level), price) << static_cast<int>(track) << " at " << level;
@@ -98,7 +116,8 @@ TEST(UpgradeRules, GoldPricesFollowTheirBands) {
 TEST(UpgradeRules, ValuesAreWholeAndTheChancesEndExactly) {
   const auto valuesAt = [](const UpgradeLevels& levels) {
     const UpgradeValues v = UpgradeValuesOf(levels);
-    return std::array<double, 6>{v.atkVal, v.criPerVal, v.criAtkVal, v.superAtkVal, v.superCriPerVal, v.superCriAtkVal};
+    return std::array<double, 6>{v.atkVal,      v.criPerVal,      v.criAtkVal,
+                                 v.superAtkVal, v.superCriPerVal, v.superCriAtkVal};
   };
   using Values = std::array<double, 6>;
   EXPECT_EQ(valuesAt({}), (Values{9, 1, 9, 9, 0, 9}));
@@ -124,8 +143,9 @@ TEST(CollectionRules, ALevelTakesThePromotionAndEverybodysStars) {
     int level, state, transcendence, stars, lastMemberStars;
     bool rises;
   } cases[] = {
-      {0, 3, 1, 1, 1, true},  {0, 2, 6, 6, 6, false}, {0, 3, 1, 1, 0, false}, {1, 3, 1, 3, 3, false},
-      {2, 4, 3, 6, 2, false}, {5, 4, 6, 6, 6, true},  {6, 4, 7, 7, 7, false},
+      {0, 3, 1, 1, 1, true},  {0, 2, 6, 6, 6, false}, {0, 3, 1, 1, 0, false},
+      {1, 3, 1, 3, 3, false}, {2, 4, 3, 6, 2, false}, {5, 4, 6, 6, 6, true},
+      {6, 4, 7, 7, 7, false},
   };
   for (const auto& c : cases) {
     PlayerRecord record = NewPlayer();
@@ -172,7 +192,8 @@ TEST(WearingEffects, HoldOnlyWhileTheirConditionDoes) {
     record.playerState = c.state;
     record.playerClassLevel = c.transcendence;
     const WearingEffects e = WearingEffectsOf(record);
-    EXPECT_EQ((std::array{e.attack, e.critical, e.health, e.gold}), c.percents) << "case " << &c - cases;
+    EXPECT_EQ((std::array{e.attack, e.critical, e.health, e.gold}), c.percents)
+        << "case " << &c - cases;
   }
 }
 
@@ -183,7 +204,7 @@ TEST(RebuildStats, RanksAndTheDuelClassMultiplyTheBases) {
     std::uint64_t health;
     float speed;
   } cases[] = {
-      {1, 1, 1, 9, 9, 110, 1},         {4, 6, 1, 54000, 54000, 660000, 2},
+      {1, 1, 1, 9, 9, 110, 1},          {4, 6, 1, 54000, 54000, 660000, 2},
       {3, 1, 3, 990, 900, 11000, 1.5f}, {2, 1, 4, 99, 99, 1100, 1.2f},
       {1, 2, 12, 72, 72, 220, 1},
   };
@@ -194,7 +215,8 @@ TEST(RebuildStats, RanksAndTheDuelClassMultiplyTheBases) {
     record.playerClassLevel = c.transcendence;
     record.pvpClass = c.duelClass;
     const PlayerStats stats = RebuildStats(record, {}).stats;
-    EXPECT_EQ(std::tie(stats.atk, stats.criAtk, stats.health), std::tie(c.attack, c.critical, c.health));
+    EXPECT_EQ(std::tie(stats.atk, stats.criAtk, stats.health),
+              std::tie(c.attack, c.critical, c.health));
     EXPECT_EQ(stats.superCriAtk, 2 * c.critical);
     EXPECT_EQ(std::tie(stats.atkSpeed, stats.moveSpeed), std::tie(c.speed, c.speed));
   }
@@ -241,7 +263,8 @@ TEST(RebuildStats, PercentagesAddWithinAStepAndStepsMultiply) {
 TEST(RebuildStats, BuffsMultiplyButDoNotLiftTheSpeedCaps) {
   PlayerRecord record = Veteran();
   const PlayerStats plain = RebuildStats(record, {}).stats;
-  const PlayerStats buffed = RebuildStats(record, {.attack = true, .moveSpeed = true, .gold = true}).stats;
+  const PlayerStats buffed =
+      RebuildStats(record, {.attack = true, .moveSpeed = true, .gold = true}).stats;
   EXPECT_DOUBLE_EQ(buffed.atk, 5 * plain.atk);
   EXPECT_DOUBLE_EQ(buffed.superCriAtk, 5 * plain.superCriAtk);
   EXPECT_EQ(buffed.coinPer, 5 * plain.coinPer);
