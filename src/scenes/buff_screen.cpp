@@ -54,7 +54,8 @@ void BuildBuffs(MainScene& scene) {
   AddNotice(scene, buffs);
 
   BuffManager::View& view = buffs.view;
-  view.offRewardPanel = &AddRewardPanel(*scene.layers.popups, "offRewardPanel", "오프라인 보상");
+  view.offRewardPanel =
+      &AddRewardPanel(*scene.layers.popups, "offRewardPanel", kRewardOverDialog, "오프라인 보상");
   view.offReward = AddRewardCard(*view.offRewardPanel, "offReward", "offRewardGoldTxt");
 }
 

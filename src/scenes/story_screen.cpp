@@ -136,7 +136,8 @@ void BuildStoryMap(MainScene& scene) {
   AddViewer(scene, stage);
   AddConfirmation(scene, stage);
 
-  stage.map.rewardPanel = &AddRewardPanel(*scene.layers.popups, "rewardPanel", "스토리 보상");
+  stage.map.rewardPanel =
+      &AddRewardPanel(*scene.layers.popups, "rewardPanel", kRewardOverDialog, "스토리 보상");
   stage.map.reward = AddRewardCard(*stage.map.rewardPanel, "reward");
 }
 
