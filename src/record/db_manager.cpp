@@ -21,7 +21,12 @@ std::string DbManager::PathOf(RecordKey key) const {
 }
 
 void DbManager::Save(RecordKey key, const RecordText& value) {
-  if (writable) engine.backend.Write(PathOf(key), DbValue(value.text));
+  if (!writable) return;
+  engine.backend.Write(PathOf(key), DbValue(value.text), [this, key](const DbReply& reply) {
+    // A later start that happened to draw the same mark shows only in that it has the record now.
+    const bool superseded = reply.status == DbReply::Status::Refused && key != RecordKey::Block;
+    if (superseded && writable) StartRoutine(ShowStopNotice());
+  });
 }
 
 void DbManager::LoadBlockValue() {

@@ -178,5 +178,15 @@ TEST_F(StartUp, ASecondStartOfTheAccountStopsTheFirstWhichWritesNothingMore) {
   EXPECT_FALSE(later.HasQuit());
 }
 
+TEST_F(StartUp, ASecondStartWithTheSameMarkStopsTheFirstAtItsNextSave) {
+  Start();
+  const std::string mark = Stored("64_random_val");
+  TestPlayer later(DataFolder());
+  later.Start();
+  ASSERT_EQ(Stored("64_random_val"), mark);
+  FindManagers(GetEngine())->dbMgr->SaveContri(777);
+  EXPECT_TRUE(WaitUntil([&] { return HasQuit(); }, 2));
+}
+
 }  // namespace
 }  // namespace hasol
