@@ -24,7 +24,6 @@ class HeroManager final : public RosterManager {
   /// Redraws the grid and checks the collections.
   void SetHeroInfo();
   void SetHeroEquipInfo() { RedrawSlots(); }
-  void ButtonEquipHero() { PlaceSelected(); }
   /// Closes the detail of any kind.
   void ButtonCloseHeroInfo();
 

@@ -15,7 +15,7 @@ namespace hasol {
 void HeroManager::ButtonHeroMerge() {
   game.soundMgr->ClickSoundOn();
   ShowMergeScreen(true);
-  merge.ShowSelection(selection);
+  merge.ShowHeroPiece(selection);
 }
 
 void HeroManager::ShowMergeScreen(bool open) {
@@ -23,7 +23,7 @@ void HeroManager::ShowMergeScreen(bool open) {
   view.mergeInfoPanel->SetActive(!open);
   for (RosterManager* roster : std::array<RosterManager*, 2>{this, game.magicMgr}) {
     roster->view.heroEquipPanel->SetActive(!open);
-    open ? roster->SetReadyMerge() : roster->SetStartHeroInfo();
+    open ? roster->SetReadyMerge() : roster->CloseHeroMerge();
   }
   open ? game.weaponMgr->SetReadyMerge() : game.weaponMgr->CloseWeaponMerge();
 }
@@ -33,7 +33,7 @@ bool HeroManager::SelectPiece(Item item) {
   const auto answer = selection.Offer(item, HoldingOf(*game.dataMgr, item).pieces);
   if (answer == CannotBeMerged) game.uiMgr->ShowNotice(Notice::GradeCannotMerge);
   if (answer == OtherGrade) game.uiMgr->ShowNotice(Notice::MergeGradesDiffer);
-  if (answer == Taken) merge.ShowSelection(selection);
+  if (answer == Taken) merge.ShowHeroPiece(selection);
   return answer == Taken;
 }
 
@@ -82,7 +82,7 @@ Routine HeroManager::ShowMergeLastResult(std::vector<Prize> prizes) {
 
 void HeroManager::ResetHeroPiece() {
   selection.Clear();
-  merge.ShowSelection(selection);
+  merge.ShowHeroPiece(selection);
   RedrawRosters(game);
   SaveItemLists(*game.dbMgr);
 }

@@ -13,13 +13,15 @@ void LightStars(const std::vector<Node*>& stars, int count) {
 
 void ItemCell::Show(Item item) const {
   Dress(GradeOf(item), SpriteOf(item), NameOf(item));
-  if (kindIcon) kindIcon->SetSprite(KindSpriteOf(item.kind));
+  if (!kindIcon) return;
+  kindIcon->SetSprite(KindSpriteOf(item.kind));
+  kindIcon->node.Parent()->Show();
 }
 
 void ItemCell::ShowTreasure(int treasure) const {
   Dress(TreasureGrade(treasure), TreasureSpriteOf(treasure),
         WeaponInfo::GetInstance().GetTreasureName(treasure));
-  if (kindIcon) kindIcon->sprite = nullptr;
+  if (kindIcon) kindIcon->node.Parent()->Hide();
 }
 
 void ItemCell::SetOwned(bool owned) const {

@@ -27,7 +27,7 @@ struct ItemCell {
   Node* node = nullptr;
   Image* frame = nullptr;
   Image* face = nullptr;
-  Image* kindIcon = nullptr;
+  Image* kindIcon = nullptr;  ///< Its parent is the badge that it stands on.
   Label* name = nullptr;
   Node* gradePanel = nullptr;
   std::vector<Node*> stars;

@@ -50,15 +50,18 @@ void ItemDetail::Open(Item item, Holding holding) {
 
 void ItemDetail::Close() {
   shown.reset();
-  if (tempHero) tempHero->Destroy();
+  DestroyHero();
   node.Hide();
 }
 
+void ItemDetail::DestroyHero() {
+  if (!tempHero) return;
+  tempHero->Hide();
+  tempHero->Destroy();
+}
+
 void ItemDetail::ShowFigure(Item item, bool owned) {
-  if (tempHero) {
-    tempHero->Hide();
-    tempHero->Destroy();
-  }
+  DestroyHero();
   if (IsEquipment(item.kind)) return;
   const FigurePlace& place = item.kind == ItemKind::Hero ? kHeroPlace : kStrategistPlace;
   Node& figure = engine.templates.Instantiate(FigureOf(item), *view.heroPanel);

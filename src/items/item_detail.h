@@ -49,6 +49,7 @@ class ItemDetail final : public Behaviour {
   } view{};
 
  private:
+  void DestroyHero();
   void ShowFigure(Item item, bool owned);
 
   std::optional<Item> shown;

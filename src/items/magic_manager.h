@@ -12,7 +12,7 @@ class MagicManager final : public RosterManager {
 
   void SetMagicHeroInfo() { RedrawGrid(); }
   void SetMagicEquipInfo() { RedrawSlots(); }
-  void ButtonEquipMagic() { PlaceSelected(); }
+  void ButtonEquipMagic() { ButtonEquipHero(); }
 
  private:
   Slots& Placed() const override;

@@ -11,7 +11,7 @@ namespace {
 constexpr float kUnreachedAlpha = 0.4f;
 
 /// The pieces' own grade first and the best last; with two grades the middle label stays empty.
-void ShowOdds(const MergeBoard::Result& result, std::optional<Grade> pieces) {
+void SetMergeResult(const MergeBoard::Result& result, std::optional<Grade> pieces) {
   result.mergeQuestionPanel->SetActive(!pieces);
   for (Label* label : result.mergeWaitText) label->node.Hide();
   if (!pieces) return;
@@ -26,7 +26,7 @@ void ShowOdds(const MergeBoard::Result& result, std::optional<Grade> pieces) {
 
 }  // namespace
 
-void MergeBoard::ShowSelection(const MergeSelection& selection) const {
+void MergeBoard::ShowHeroPiece(const MergeSelection& selection) const {
   const std::vector<Item>& pieces = selection.Pieces();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const bool filled = i < pieces.size();
@@ -39,7 +39,7 @@ void MergeBoard::ShowSelection(const MergeSelection& selection) const {
     result.resultEffect->Hide();
     result.mergeWaitPanel->Show();
     result.mergeWaitPanel->tint.a = group++ < selection.CountGroups() ? 1 : kUnreachedAlpha;
-    ShowOdds(result, selection.GradeOfPieces());
+    SetMergeResult(result, selection.GradeOfPieces());
   }
   resetButton->SetInteractable(!pieces.empty());
 }

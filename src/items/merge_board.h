@@ -14,8 +14,8 @@ class Button;
 class MergeSelection;
 
 struct MergeBoard {
-  /// Also takes away the results of the last merge.
-  void ShowSelection(const MergeSelection& selection) const;
+  /// Draws the picked pieces and their odds, and takes away the results of the last merge.
+  void ShowHeroPiece(const MergeSelection& selection) const;
   void ShowResults(const std::vector<Prize>& prizes) const;
 
   struct Slot {

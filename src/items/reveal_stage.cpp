@@ -1,5 +1,6 @@
 #include "items/reveal_stage.h"
 
+#include "battle/battle_manager.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "record/sound_manager.h"
@@ -11,7 +12,7 @@ constexpr Color kCalmRays = Rgb(0xF6E19C).WithAlpha(0.12f);
 constexpr Color kCalmLight = Rgb(0x7A2A1E).WithAlpha(0.6f);
 constexpr float kLitAlpha = 0.35f;
 constexpr float kRaysDegreesPerSecond = 9;
-constexpr float kFlashFadePerSecond = 1.5f;
+constexpr float kFlashFadePerSecond = 2;
 constexpr float kLandingSeconds = 0.3f;
 constexpr float kShakeSeconds = 0.4f;
 
@@ -25,10 +26,10 @@ struct Impact {
 constexpr std::array<Impact, kGradeCount> kImpacts{{
     {1.3f, 0, 0, 0},
     {1.4f, 0.45f, 0, 0},
-    {1.7f, 0.9f, 0.2f, 4},
-    {2.0f, 1, 0.45f, 10},
-    {2.3f, 1, 0.7f, 16},
-    {2.6f, 1, 0.9f, 22},
+    {1.7f, 0.9f, 0.15f, 4},
+    {2.0f, 1, 0.3f, 10},
+    {2.3f, 1, 0.42f, 16},
+    {2.6f, 1, 0.55f, 22},
 }};
 
 }  // namespace
@@ -43,11 +44,16 @@ std::string RevealEffectOf(Item item) {
 
 void RevealStage::Deal(const std::vector<RevealCard>& cards, std::size_t count) {
   for (const Lease& effect : std::exchange(gEffectList, {})) game.pool->ReleaseObject(effect);
+  float sumX = 0;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     cards[i].cell.node->Hide();
     cards[i].glow->node.Hide();
+    cards[i].newMark->Hide();
     cards[i].back->SetActive(i < count);
+    if (i < count) sumX += cards[i].anchor->Position().x;
   }
+  engine.tweens.Complete(*view.table, Tweens::Property::Position);
+  view.table->SetPosition({-sumX / static_cast<float>(count), view.table->Position().y});
   best = Grade::Common;
   view.light->color = kCalmLight;
   view.rays->color = kCalmRays;
@@ -98,8 +104,10 @@ void RevealStage::Celebrate(const RevealCard& card, Grade grade) {
   card.glow->node.Show();
   if (grade < Grade::Rare) return;
   view.flash->color = color.WithAlpha(impact.flash);
+  if (game.battleMgr->isShake) {
   engine.tweens.Shake(*view.table, {impact.shakePixels, impact.shakePixels}, kShakeSeconds,
                       Ease::Linear);
+}
   best = std::max(best, grade);
   view.light->color = view.rays->color = LookOf(best).color.WithAlpha(kLitAlpha);
 }

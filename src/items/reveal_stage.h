@@ -14,7 +14,7 @@ struct RevealCard {
   ItemCell cell;
   Node* back;     ///< Lies in its place until it is turned.
   Node* anchor;   ///< For its effect; a unit here is the card's side.
-  Node* newMark;  ///< On the card.
+  Node* newMark;  ///< Over the card and its effect.
   Image* glow;    ///< Behind the card.
 };
 
@@ -34,8 +34,8 @@ class RevealStage final : public Behaviour {
 
   RevealStage(Node& node, const Managers& game) : Behaviour(node), game(game) {}
 
-  /// Hands the effects back, hides the buttons, lays the first `count` cards face down and opens
-  /// the panel.
+  /// Hands the effects back, hides the buttons, lays the first `count` cards face down in the
+  /// middle and opens the panel.
   void Deal(const std::vector<RevealCard>& cards, std::size_t count);
   /// Turns the dressed card after `seconds`; with an effect, when that bursts. The sound is for a
   /// card without one.

@@ -52,28 +52,25 @@ void RosterList::Select(int index) {
 }
 
 void RosterList::Sort(SortOrder by) {
-  switch (by) {
-    case SortOrder::OwnedFirst: {
-      const std::span<const int> levels = game.dataMgr->LevelsOf(kind);
-      std::ranges::sort(order, {}, [&](int index) { return std::pair(levels[index] <= 0, index); });
-      break;
-    }
-    case SortOrder::Descending:
-      std::ranges::sort(order, std::greater());
-      break;
-    case SortOrder::PlacedFirst: {
-      const std::vector<int> placed = PlacedItems();
-      std::ranges::stable_sort(order, {},
-                               [&](int index) { return std::ranges::find(placed, index); });
-      break;
-    }
-    default:
-      return;
-  }
+  if (by == SortOrder::OwnedFirst) SetArray();
+  if (by == SortOrder::Descending) SetSecondArray();
+  if (by == SortOrder::PlacedFirst) SetThirdArray();
   for (std::size_t place = 0; place < order.size(); ++place) {
     cells[order[place]].button->node.SetPosition(places[place]);
   }
   scroll.ScrollTo(0);
+}
+
+void RosterList::SetArray() {
+  const std::span<const int> levels = game.dataMgr->LevelsOf(kind);
+  std::ranges::sort(order, {}, [&](int index) { return std::pair(levels[index] <= 0, index); });
+}
+
+void RosterList::SetSecondArray() { std::ranges::sort(order, std::greater()); }
+
+void RosterList::SetThirdArray() {
+  const std::vector<int> placed = PlacedItems();
+  std::ranges::stable_sort(order, {}, [&](int index) { return std::ranges::find(placed, index); });
 }
 
 std::vector<int> RosterList::PlacedItems() const {

@@ -40,6 +40,11 @@ class RosterList final : public Behaviour {
   std::function<void(int index)> onTap;
 
  private:
+  // The three orders.
+  void SetArray();
+  void SetSecondArray();
+  void SetThirdArray();
+
   /// In the order of their slots.
   std::vector<int> PlacedItems() const;
 

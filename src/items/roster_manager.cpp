@@ -84,7 +84,7 @@ void RosterManager::BindChangeButton() {
   const std::optional<int> slot = FindSlot(Placed(), selectHero);
   view.detail->ShowInUse("배치", slot.has_value());
   view.detail->view.changeButton->onClick = [this, slot] {
-    slot ? ButtonRemoveEquipHero(*slot) : PlaceSelected();
+    slot ? ButtonRemoveEquipHero(*slot) : ButtonEquipHero();
   };
 }
 
@@ -94,7 +94,7 @@ bool RosterManager::CheckSameEquipOvelap(int hIndex) const {
   });
 }
 
-void RosterManager::PlaceSelected() {
+void RosterManager::ButtonEquipHero() {
   if (!CheckSameEquipOvelap(selectHero)) return game.uiMgr->ShowNotice(Notice::SamePersonPlaced);
   const std::optional<int> slot = FindSlot(Placed(), kEmptySlot);
   if (!slot) return;

@@ -22,6 +22,7 @@ class RosterManager : public Manager {
   void SetStartHeroInfo();
   /// Makes a tap on a cell pick one of its pieces.
   void SetReadyMerge();
+  void CloseHeroMerge() { SetStartHeroInfo(); }
 
   void ButtonShowHeroInfo(int hIndex);
   void ShowHeroInfo(int hIndex);
@@ -31,6 +32,8 @@ class RosterManager : public Manager {
 
   /// False if that person is placed already, in whatever grade.
   bool CheckSameEquipOvelap(int hIndex) const;
+  /// Places the one in the detail into the first empty slot, if there is one.
+  void ButtonEquipHero();
   void ButtonRemoveEquipHero(int slot);
   void CloseWait(int hIndex);
   void ButtonHeroClassUp();
@@ -53,7 +56,6 @@ class RosterManager : public Manager {
  protected:
   void RedrawGrid();
   void RedrawSlots();
-  void PlaceSelected();
   void ShowSpecialInfo(const std::string& lines);
 
  private:

@@ -46,6 +46,7 @@ void TreasureManager::ShowHoldings() {
     const int level = game.dataMgr->GetTreasureLevel(i);
     const int pieces = game.dataMgr->GetTreasurePiece(i);
     row.lockPanel->SetActive(level <= 0);
+    row.tLvTxt->node.SetActive(level > 0);
     row.picture.SetOwned(level > 0);
     row.tPieceTxt->SetText(std::to_string(pieces) + "/1");
     row.tLvTxt->SetText("Lv." + std::to_string(level));
@@ -65,10 +66,12 @@ void TreasureManager::ButtonUpgradeTreasure(int tNum) {
   data.SetTreasurePiece(tNum, pieces - 1);
   data.SetTreasureLevel(tNum, level + 1);
   SetTreasureInfo();
-  view.rows[tNum].lvAnim->Flash();
+  ShowLvText(tNum);
   game.dbMgr->SetTreasureLevelDbInfo();
   game.dbMgr->SetTreasurePieceDbInfo();
 }
+
+void TreasureManager::ShowLvText(int num) { view.rows.at(num).lvAnim->Flash(); }
 
 bool TreasureManager::IsFreeDraw() const {
   return game.dataMgr->tutoNum == static_cast<int>(GuideStep::DrawTreasure);

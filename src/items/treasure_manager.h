@@ -46,6 +46,7 @@ class TreasureManager final : public Manager {
   } view{};
 
  private:
+  void ShowLvText(int num);
   bool IsFreeDraw() const;
   std::array<bool, kTreasureCount> FullTreasures() const;
   Routine GetTreasureGatcha();

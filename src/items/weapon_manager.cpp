@@ -48,13 +48,20 @@ void WeaponManager::SetWeaponInfo() {
   if (view.detail->Shows(selectCategory)) ShowDetail({selectCategory, selectWeapon});
 }
 
-void WeaponManager::SetStartWeaponInfo() { BindCells(&WeaponManager::ButtonShowInfo); }
-void WeaponManager::SetReadyMerge() { BindCells(&WeaponManager::SelectPiece); }
+void WeaponManager::SetStartWeaponInfo() {
+  BindCells(ItemKind::Weapon, &WeaponManager::ButtonShowWeaponInfo);
+  BindCells(ItemKind::Armor, &WeaponManager::ButtonShowArmorInfo);
+  BindCells(ItemKind::Accessory, &WeaponManager::ButtonShowAccInfo);
+}
 
-void WeaponManager::BindCells(void (WeaponManager::*action)(Item)) {
-  for (ItemKind kind : kEquipmentKinds) {
-    ListOf(kind).onTap = [this, action, kind](int index) { (this->*action)({kind, index}); };
-  }
+void WeaponManager::SetReadyMerge() {
+  BindCells(ItemKind::Weapon, &WeaponManager::ButtonSelectWeaponPiece);
+  BindCells(ItemKind::Armor, &WeaponManager::ButtonSelectArmorPiece);
+  BindCells(ItemKind::Accessory, &WeaponManager::ButtonSelectAccPiece);
+}
+
+void WeaponManager::BindCells(ItemKind kind, void (WeaponManager::*action)(int)) {
+  ListOf(kind).onTap = std::bind_front(action, this);
 }
 
 void WeaponManager::SelectPiece(Item item) {
@@ -88,7 +95,6 @@ void WeaponManager::ShowDetail(Item item) {
   upgradeGold = EquipmentLevelUpCost(item, holding.level, game.battleMgr->goldSafeVal);
   ListOf(item.kind).Select(item.index);
   view.mergeInfoPanel->Hide();
-  view.weaponSelectPanel->Hide();
 
   ItemDetail& detail = *view.detail;
   const bool worn = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(item.kind)) == item.index;
@@ -96,20 +102,29 @@ void WeaponManager::ShowDetail(Item item) {
   detail.ShowInUse("착용", worn);
   detail.ShowBonuses(BonusLines(
       item.kind, EquipmentBonusOf(item, holding.level, holding.stars, game.dataMgr->pvpClass)));
-  detail.ShowSpecial("착용 효과", WearingEffectText(item));
+  ShowSpecialInfo(item);
+  ShowWeaponInfo_2(holding.level);
 
   const ItemDetail::View& parts = detail.view;
-  parts.tempWeapon->node.Show();
-  parts.selectWeaponLvTxt->node.SetActive(holding.IsOwned());
-  parts.selectWeaponLvTxt->SetText("Lv." + std::to_string(holding.level));
-  parts.upgradeButton->node.SetActive(holding.IsOwned());
-  parts.upgradeGoldTxt->SetText(holding.level >= kMaxEquipmentLevel ? "최대"
-                                                                    : ChangeNumber(upgradeGold));
   parts.changeButton->onClick = [this, item, worn] {
     worn ? ButtonRemoveWeapon(item) : ButtonEquipWeapon(item);
   };
   parts.classUpButton->onClick = [this, item] { ButtonWeaponClassUp(item.kind); };
   parts.upgradeButton->onClick = [this, item] { ButtonWeaponLevelUp(item.kind); };
+}
+
+void WeaponManager::ShowSpecialInfo(Item item) {
+  view.detail->ShowSpecial("착용 효과", WearingEffectText(item));
+}
+
+void WeaponManager::ShowWeaponInfo_2(int level) {
+  const ItemDetail::View& parts = view.detail->view;
+  parts.tempWeapon->node.Show();
+  parts.selectWeaponLvTxt->node.SetActive(level > 0);
+  parts.selectWeaponLvTxt->SetText("Lv." + std::to_string(level));
+  parts.upgradeButton->node.SetActive(level > 0);
+  parts.upgradeGoldTxt->SetText(level >= kMaxEquipmentLevel ? "최대" : ChangeNumber(upgradeGold));
+  view.weaponSelectPanel->Hide();
 }
 
 void WeaponManager::HideWeaponInfo() {

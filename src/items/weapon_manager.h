@@ -27,6 +27,9 @@ class WeaponManager final : public Manager {
   RosterList& ListOf(ItemKind kind) const { return *view.tabs.at(EquipmentSlot(kind)).list; }
 
   // The detail.
+  void ButtonShowWeaponInfo(int index) { ButtonShowInfo({ItemKind::Weapon, index}); }
+  void ButtonShowArmorInfo(int index) { ButtonShowInfo({ItemKind::Armor, index}); }
+  void ButtonShowAccInfo(int index) { ButtonShowInfo({ItemKind::Accessory, index}); }
   void ShowWeaponInfo(int index) { ShowDetail({ItemKind::Weapon, index}); }
   void ShowArmorInfo(int index) { ShowDetail({ItemKind::Armor, index}); }
   void ShowAccInfo(int index) { ShowDetail({ItemKind::Accessory, index}); }
@@ -44,6 +47,9 @@ class WeaponManager final : public Manager {
   // While the merge screen is open, a tap on a cell picks one of its pieces.
   void SetReadyMerge();
   void CloseWeaponMerge() { SetStartWeaponInfo(); }
+  void ButtonSelectWeaponPiece(int index) { SelectPiece({ItemKind::Weapon, index}); }
+  void ButtonSelectArmorPiece(int index) { SelectPiece({ItemKind::Armor, index}); }
+  void ButtonSelectAccPiece(int index) { SelectPiece({ItemKind::Accessory, index}); }
   void SelectPiece(Item item);
 
   struct Tab {
@@ -60,7 +66,10 @@ class WeaponManager final : public Manager {
  private:
   void ButtonShowInfo(Item item);
   void ShowDetail(Item item);
-  void BindCells(void (WeaponManager::*action)(Item));
+  void ShowSpecialInfo(Item item);
+  /// Puts the parts that only equipment has into the detail.
+  void ShowWeaponInfo_2(int level);
+  void BindCells(ItemKind kind, void (WeaponManager::*action)(int));
   void Wear(ItemKind kind, int index);
   bool CanRaise(ItemKind kind) const;
   Routine ShowEffect();

@@ -7,7 +7,7 @@
 namespace hasol {
 namespace {
 
-constexpr Vec2 kLineSize{340, 26};
+constexpr Vec2 kLineSize{300, 26};
 constexpr float kLinePitch = 28;
 constexpr std::size_t kLinesInView = 3;
 

@@ -10,6 +10,7 @@ namespace hasol {
 namespace {
 
 constexpr float kButtonHeight = 84, kButtonWidth = 260;
+constexpr float kSmallCardSide = 130;  ///< Above it, the mark of a new item grows with its card.
 constexpr float kShockwavePixels = 170;
 
 }  // namespace
@@ -72,6 +73,7 @@ std::vector<RevealCard> AddRevealCards(Node& parent, const std::string& name,
   Node& glows = parent.AddChild("glows", BoxOf(parent));
   Node& faces = parent.AddChild("cards", BoxOf(parent));
   Node& effects = parent.AddChild("effects", BoxOf(parent));
+  Node& marks = parent.AddChild("marks", BoxOf(parent));
   std::vector<RevealCard> cards;
   for (const Rect box : boxes) {
     RevealCard card;
@@ -79,9 +81,9 @@ std::vector<RevealCard> AddRevealCards(Node& parent, const std::string& name,
     card.back = &AddGround(faces, "back", box, "ui/card_back");
     card.cell = AddItemCell(faces, name + '_' + std::to_string(cards.size()), box,
                             {.kind = true, .nameSize = nameSize});
-    card.newMark =
-        &AddGround(*card.cell.node, "newMark", {box.w - 48, -6, 52, 26}, "ui/round", Rgb(0xDC3A30));
+    card.newMark = &AddGround(marks, "newMark", {box.Right() - 48, box.y - 6, 52, 26}, "ui/round", Rgb(0xDC3A30));
     AddText(*card.newMark, "text", BoxOf(*card.newMark), "신규", Outlined(17));
+    card.newMark->SetScale(std::max(box.w / kSmallCardSide, 1.0f));
     card.anchor = &effects.AddChild("anchor");
     card.anchor->SetPosition(card.back->Position());
     card.anchor->SetScale(box.w);

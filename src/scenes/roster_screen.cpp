@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTabHeight = 56;
 constexpr Rect kBarBox{10, 62, 500, 92};
-constexpr Rect kMenuBox{518, 62, 192, 92};
+constexpr Rect kMenuBox{510, 62, 200, 92};
 constexpr Rect kGridBox{0, 160, 720, kPageBox.h - 160};
 
 constexpr int kColumns = 6;
@@ -74,7 +74,7 @@ RosterManager::SlotView AddSlot(RosterManager& roster, Node& bar, int slot) {
 
 void AddCompanionPage(RosterManager& roster, Node& page, std::string listName) {
   // Seen while the merge screen has taken the slots away.
-  Node& hint = AddGround(page, "mergeHint", kBarBox.Inset(2), "ui/inset");
+  Node& hint = AddGround(page, "mergeHint", Rect{kBarBox.x, kBarBox.y, kBarBox.w + kMenuBox.w, kBarBox.h}.Inset(1), "ui/inset");
   AddText(hint, "text", BoxOf(hint), "합성할 조각을 아래에서 고르세요", Bold(22, kPaleGold));
 
   Node& bar = AddCover(page, "heroEquipPanel", kBarBox);
@@ -165,9 +165,9 @@ void BuildRosters(MainScene& scene) {
   AddCompanionPage(strategists, *pages[1], "magicList");
   AddEquipmentPage(weapons, *pages[2]);
 
-  Node& menu = page.AddChild("mergeInfoPanel", kMenuBox);
-  AddCollectionButton(scene, menu, {0, 0, 94, kMenuBox.h});
-  AddMenuButton(menu, "mergeButton", {98, 0, 94, kMenuBox.h}, "icon/merge", "합성",
+  Node& menu = AddCover(page, "mergeInfoPanel", kMenuBox);
+  AddCollectionButton(scene, menu, {8, 0, 94, kMenuBox.h});
+  AddMenuButton(menu, "mergeButton", {106, 0, 94, kMenuBox.h}, "icon/merge", "합성",
                 [&heroes] { heroes.ButtonHeroMerge(); });
   heroes.view.mergeInfoPanel = strategists.view.mergeInfoPanel = weapons.view.mergeInfoPanel =
       &menu;

@@ -32,10 +32,10 @@ TreasureManager::Row AddRow(TreasureManager& treasures, Node& list, int index) {
   row.upgradeButton = upgrade.button;
   row.tPieceTxt = upgrade.price;
 
-  Node& lock = AddGround(card, "lockPanel", {400, 8, 292, 88}, "ui/inset");
+  Node& lock = AddGround(card, "lockPanel", kButtonBox.Inset(-2), "ui/inset");
   lock.blocksPointer = true;
-  AddPicture(lock, "lock", {84, 26, 36, 36}, "icon/lock");
-  AddText(lock, "text", {128, 0, 120, 88}, "미보유", Bold(22, kSoftText, Align::Left));
+  AddPicture(lock, "lock", {34, 24, 36, 36}, "icon/lock");
+  AddText(lock, "text", {78, 0, 96, 84}, "미보유", Bold(22, kSoftText, Align::Left));
   row.lockPanel = &lock;
   return row;
 }
