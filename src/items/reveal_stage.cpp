@@ -105,9 +105,9 @@ void RevealStage::Celebrate(const RevealCard& card, Grade grade) {
   if (grade < Grade::Rare) return;
   view.flash->color = color.WithAlpha(impact.flash);
   if (game.battleMgr->isShake) {
-  engine.tweens.Shake(*view.table, {impact.shakePixels, impact.shakePixels}, kShakeSeconds,
-                      Ease::Linear);
-}
+    engine.tweens.Shake(*view.table, {impact.shakePixels, impact.shakePixels}, kShakeSeconds,
+                        Ease::Linear);
+  }
   best = std::max(best, grade);
   view.light->color = view.rays->color = LookOf(best).color.WithAlpha(kLitAlpha);
 }

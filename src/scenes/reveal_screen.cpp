@@ -81,7 +81,8 @@ std::vector<RevealCard> AddRevealCards(Node& parent, const std::string& name,
     card.back = &AddGround(faces, "back", box, "ui/card_back");
     card.cell = AddItemCell(faces, name + '_' + std::to_string(cards.size()), box,
                             {.kind = true, .nameSize = nameSize});
-    card.newMark = &AddGround(marks, "newMark", {box.Right() - 48, box.y - 6, 52, 26}, "ui/round", Rgb(0xDC3A30));
+    card.newMark = &AddGround(marks, "newMark", {box.Right() - 48, box.y - 6, 52, 26}, "ui/round",
+                              Rgb(0xDC3A30));
     AddText(*card.newMark, "text", BoxOf(*card.newMark), "신규", Outlined(17));
     card.newMark->SetScale(std::max(box.w / kSmallCardSide, 1.0f));
     card.anchor = &effects.AddChild("anchor");

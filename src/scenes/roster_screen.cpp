@@ -74,7 +74,9 @@ RosterManager::SlotView AddSlot(RosterManager& roster, Node& bar, int slot) {
 
 void AddCompanionPage(RosterManager& roster, Node& page, std::string listName) {
   // Seen while the merge screen has taken the slots away.
-  Node& hint = AddGround(page, "mergeHint", Rect{kBarBox.x, kBarBox.y, kBarBox.w + kMenuBox.w, kBarBox.h}.Inset(1), "ui/inset");
+  Node& hint =
+      AddGround(page, "mergeHint",
+                Rect{kBarBox.x, kBarBox.y, kBarBox.w + kMenuBox.w, kBarBox.h}.Inset(1), "ui/inset");
   AddText(hint, "text", BoxOf(hint), "합성할 조각을 아래에서 고르세요", Bold(22, kPaleGold));
 
   Node& bar = AddCover(page, "heroEquipPanel", kBarBox);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "items/gatcha_manager.h"
+#include "items/grant.h"
 #include "items/hero_manager.h"
 #include "items/odds.h"
 #include "items/treasure_manager.h"
@@ -158,6 +159,19 @@ TEST_F(ItemFlow, TheSortMenuOrdersTheListOnDisplay) {
   for (const char* tab : {"heroTab_2", "weaponTab_1", "heroTab_0", "heroTab_2"}) Tap(tab);
   SortBy(2);
   EXPECT_THAT(FirstCells(), ElementsAre("15", "14", "13", "12", "11", "10"));
+}
+
+TEST_F(ItemFlow, WhatWasGivenOnAnotherTabShowsWhenItsOwnOpens) {
+  Open("tab_5", {});
+  for (int copy = 0; copy < 2; ++copy) {
+    GrantAndSave(Game(), {ItemKind::Hero, 3});
+    GrantTreasureAndSave(Game(), 1);
+  }
+  Tap("tab_1");
+  EXPECT_EQ(Text("cell_3/pieces"), "1");
+  Tap("tab_3");
+  EXPECT_EQ(Text("treasure_1/upgradeButton/price"), "1/1");
+  EXPECT_FALSE(IsShown("treasure_1/lockPanel"));
 }
 
 TEST_F(ItemFlow, EquipmentIsWornLevelledAndRaised) {
