@@ -39,6 +39,16 @@ std::optional<BattleManager::Target> BattleManager::CurrentTarget() {
         .feverPerNormalHit = kFeverPerNormalHit,
         .feverPerSkillHit = kFeverPerSkillHit};
   }
+  if (battleStatus == Content::Castle && castle.enemyCastle) {
+    return Target{.figure = &*castle.enemyCastle,
+                  .takeDamage = &BattleManager::DamageCastle,
+                  .feverPerNormalHit = kFeverPerSkillHit,
+                  .feverPerSkillHit = kFeverPerSkillHit,
+                  .isGate = true};
+  }
+  if (battleStatus == Content::Duel && duel.matchPlayer) {
+    return Target{.figure = &*duel.matchPlayer, .takeDamage = &BattleManager::DamageMatchPlayer};
+  }
   return std::nullopt;
 }
 

@@ -54,15 +54,19 @@ void BattleManager::FixedUpdate(float dt) {
   if (isMove) March(dt);
   if (isBossFight) RunBossClock(dt);
   if (isFever) DrainFever(dt);
+  RunModeClock(dt);
 }
 
 float BattleManager::MarchDistance(float dt) const { return dt * moveSpeed * kMarchSpeed; }
 
 void BattleManager::March(float dt) {
   view.bgRender->Scroll(dt * moveSpeed * kScrollSpeed);
-  if (battleStatus == Content::Stage) {
-    for (const Figure& enemy : wave.enemy) enemy.MoveLeft(MarchDistance(dt));
-  }
+  // Only the running content has anybody on the field.
+  const float distance = MarchDistance(dt);
+  for (const Figure& enemy : wave.enemy) enemy.MoveLeft(distance);
+  castle.enemyCastle.MoveLeft(distance);
+  duel.matchPlayer.MoveLeft(distance);
+  duel.companions.MoveLeft(distance);
 }
 
 void BattleManager::StartMarch() {

@@ -14,6 +14,7 @@
 #include "battle/running_label.h"
 #include "battle/stage_advance.h"
 #include "battle/stat_panel.h"
+#include "battle/timed_modes.h"
 #include "record/managers.h"
 #include "record/object_pooling.h"
 #include "record/player_record.h"
@@ -89,14 +90,24 @@ class BattleManager : public Manager, public PlayerStats {
   void ShowAllStatData() { statPanel.Show(); }
   void CloseAllStatData() { statPanel.Hide(); }
 
-  // The gate-breaking battle.
-  void ArcherAttack(Node& /*archer*/) {}  // PENDING (modes)
-  void RockAttack(Node& /*archer*/) {}    // PENDING (modes)
+  // Both timed modes (timed_modes.cpp).
+  /// True, with the notice that says why, while a boss, a gate or a duel is being fought.
+  bool RefuseTimedMode();
 
-  // The duel.
-  void MatchCheckCritical() {}  // PENDING (modes)
-  void MatchAttack() {}         // PENDING (modes)
-  void MatchCriAttack() {}      // PENDING (modes)
+  // The gate-breaking battle (battle_castle.cpp).
+  void ArcherAttack(Node& archer) { Shoot("Arrow", archer); }
+  void RockAttack(Node& archer) { Shoot("Rock", archer); }
+  /// An arrow or a rock has reached the protagonist.
+  void PlayerHurt(Node& missile);
+  /// Only closes the result, which has paid already.
+  void ButtonGetCastleReward();
+
+  // The duel (battle_duel.cpp).
+  void MatchCheckCritical();
+  void MatchAttack() { ResolveMatchHit(Swing::Normal); }
+  void MatchCriAttack() { ResolveMatchHit(Swing::Skill); }
+  /// Only closes the result, which has been settled already.
+  void ButtonGetPvpReward();
 
   Content battleStatus = Content::None;
   bool isMove = false;    ///< The landscape scrolls and the opponents approach.
@@ -107,6 +118,8 @@ class BattleManager : public Manager, public PlayerStats {
   bool isShake = false, isEffect = false;  ///< The player's settings.
 
   BattleView view{};
+  CastleView castleView{};
+  DuelView duelView{};
   StatPanel statPanel;
 
  private:
@@ -214,12 +227,47 @@ class BattleManager : public Manager, public PlayerStats {
   void ShowFeverEffect();
   void RefreshPlayerMotion();
 
-  // The gate-breaking battle.
-  void SetCastleBattle() {}  // PENDING (modes)
+  // timed_modes.cpp
+  /// Clears the field, and stands the protagonist there with a full bar.
+  void LeaveStage(Node& playerStand, float hitPoints);
+  void RunModeClock(float dt);
+  void FellPlayer();
+  int WithMonthPass(int merit) const;
+  void PayMerit(int merit, Label& resultTxt);
+  /// Brings a new ordinary wave; the battle's number stays as it was.
+  void ReturnToStage();
 
-  // The duel.
-  void PvpBattleStart() {}        // PENDING (modes)
-  void StartMatchUserAttack() {}  // PENDING (modes)
+  // battle_castle.cpp
+  void SetCastleBattle();
+  void SetCastleUiInfo();
+  /// Brings the next gate.
+  void SetCastleStageInfo();
+  void SetEnemyCastle();
+  void SetCastleArcher();
+  void ArcherAttackAnim();
+  /// With its archers, their missiles and its bar.
+  void RemoveGate();
+  void Shoot(std::string_view missile, Node& archer);
+  void DamageCastle(const BigInt& damage);
+  void HitCastle() { HitEnemy(); }
+  void GoNextCastle();
+  Routine ShowCastleBreak();
+  /// Does nothing once it has been started in this battle.
+  Routine ShowCastleResult();
+  void AutoCastleResult();
+
+  // battle_duel.cpp
+  void PvpBattleStart();
+  void SetPvpUiInfo();
+  void SetPvpMatchInfo();
+  void SetMatchUserBattleInfo();
+  void StartMatchUserAttack();
+  void ResolveMatchHit(Swing swing);
+  void DamageMatchPlayer(const BigInt& damage);
+  void HitMatchPlayer();
+  /// Does nothing once it has been started in this duel.
+  Routine ShowPvpResult(DuelEnd num);
+  void AutoPvpResult();
 
   int rushMode = 0;  ///< 1 advances after a boss, anything else repeats the stage.
   BigInt totalDmg;   ///< Dealt to the current opponent.
@@ -243,6 +291,9 @@ class BattleManager : public Manager, public PlayerStats {
     float bossTime = 0;  ///< Seconds left.
     Gold shownGold = 0;  ///< On the result panel, and so what is paid.
   } boss;
+
+  CastleFight castle;
+  DuelFight duel;
 
   struct Rewards {
     Gold rewardCoin = 0, rewardBossCoin = 0;  ///< Drawn anew for every battle.

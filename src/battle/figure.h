@@ -63,6 +63,7 @@ struct Companions {
   Figure& At(ItemKind kind, int slot);
 
   void Play(Motion motion, float speed) const;
+  void Halt() const { Play(Motion::Move, kMotionOff); }
   void MoveLeft(float units) const;
   void Dismiss();
 

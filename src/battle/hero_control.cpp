@@ -97,7 +97,7 @@ Routine HeroControl::FlashRed() {
 void HeroControl::SetColor(Color color) {
   if (auto* animator = node.Get<Animator>()) {
     animator->color = color;
-  } else if (auto* image = node.Get<Image>()) {
+  } else if (auto* image = node.GetInChildren<Image>()) {
     image->color = color;
   }
 }

@@ -43,8 +43,21 @@ class DbManager : public Manager, public RecordWriters {
   void LogEventEarnSpecial(int amount);
   void LogEventUseSpecial(int amount);
 
-  // The duel directory.
-  void AddPvpScore() {}  // PENDING (modes)
+  // The duel directory (online/duel_directory.cpp). The first seven write the player's snapshot.
+  void SavePvpUserName(const RecordText& value);
+  void SavePvpScore(const RecordText& value);
+  void SavePvpUserLevel(const RecordText& value);
+  void SavePvpPlayerState(const RecordText& value);
+  void SavePvpBattleInfo(const RecordText& value);
+  void SavePvpEquipHeroInfo(const RecordText& value);
+  void SavePvpEquipMagicInfo(const RecordText& value);
+  /// Lists the player under his class.
+  void AddPvpScore();
+  void RemovePvpScore(int userClass);
+  // Each hands what it has read to `PvpManager`.
+  void LoadMatchPvpClassUser();
+  void LoadPvpUserBattleInfo(int mIndex);
+  std::vector<int> pvpClassIndexList;  ///< The players of the class, as last read.
 
   // The ranking (online/rank_table.cpp).
   void AddRankScore();
@@ -90,6 +103,7 @@ class DbManager : public Manager, public RecordWriters {
   bool ApplyIdentity(const DbValue& user);
   bool ApplyRecord(const DbValue& stored);
   void StartIfLoaded();
+  void SaveSnapshotValue(std::string_view key, const RecordText& value);
   Routine ShowStopNotice();
   void LogSpecialEvent(std::string_view event, std::string parameter, int amount);
   Routine SetNewRankLeaderBoard();

@@ -36,6 +36,7 @@ void UiManager::ButtonGold(ShopShortcut shortcut) {
 }
 
 void UiManager::ShowPage(MainTab tab) {
+  for (Node* sheet : view.sheets) sheet->Hide();
   for (int i = 0; i < kMainTabCount; ++i) {
     view.uiPanels[i]->SetActive(i == static_cast<int>(tab));
     view.buttonUiMark[i]->SetActive(i == static_cast<int>(tab));

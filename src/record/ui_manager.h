@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "record/managers.h"
 #include "record/notices.h"
@@ -47,6 +48,7 @@ class UiManager : public Manager {
     std::array<Node*, kMainTabCount> uiPanels, buttonUiMark;
     std::array<Node*, kStatusPageCount> uiStatPanels, uiStateMark;
     std::array<Label*, kStatusPageCount> uiStateTxt;
+    std::vector<Node*> sheets;  ///< They cover the pages, and close when one is chosen.
   } view{};
 
  private:

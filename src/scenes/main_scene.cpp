@@ -59,6 +59,9 @@ void BuildMainScene(const Scene& loaded) {
   BuildAdvertCard(scene);
 
   // Gates and duels.
+  BuildGates(scene);
+  BuildCastleScreen(scene);
+  BuildDuelScreen(scene);
 
   // Ranking, chat, shop and rewards.
   BuildRanking(scene);

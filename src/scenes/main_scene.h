@@ -106,6 +106,9 @@ void BuildBuffs(MainScene& scene);
 void BuildAdvertCard(MainScene& scene);
 
 // Gates and duels.
+void BuildGates(MainScene& scene);
+void BuildCastleScreen(MainScene& scene);
+void BuildDuelScreen(MainScene& scene);
 
 // Ranking, chat, shop and rewards.
 void BuildRanking(MainScene& scene);

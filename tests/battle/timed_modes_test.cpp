@@ -1,0 +1,287 @@
+// The gate-breaking battle and the duel, played from their sheets.
+#include "battle/battle_manager.h"
+#include "battle/castle_manager.h"
+#include "online/pvp_manager.h"
+#include "platform/engine.h"
+#include "platform/slider.h"
+#include "record/data_manager.h"
+#include "record/db_manager.h"
+#include "support/flow_test.h"
+
+namespace hasol {
+namespace {
+
+const StoredValues kStrong{{"22_upgrade_level", "3000,0,0,0,0,0"}, {"11_player_level", "80"}};
+/// Cannot be felled in thirty seconds by a rival of class 1 or an archer of level 1.
+const StoredValues kSturdy{{"10_player_state", "2"}, {"11_player_level", "200"}};
+
+StoredValues operator+(StoredValues values, const StoredValues& defaults) {
+  values.insert(defaults.begin(), defaults.end());
+  return values;
+}
+
+class TimedModeTest : public FlowTest {
+ protected:
+  void Begin(const StoredValues& values) {
+    StartWith(values + StoredValues{{"53_tuto_num", "35"}, {"16_contri", "0"}, {"15_special", "0"}});
+    if (IsShown("attendancePanel")) Back();
+  }
+
+  const Managers& Game() { return Battle().game; }
+  BattleManager& Battle() { return *GetEngine().World().GetInChildren<BattleManager>(); }
+  int Number(const std::string& key) { return std::stoi(Stored(key)); }
+  DbValue Shared(const std::string& path) { return Database().Get(path); }
+
+  int CountOnField(std::string_view prefix) { return CountShown(GetEngine().World(), prefix); }
+  static int CountShown(const Node& node, std::string_view prefix) {
+    int count = node.IsShown() && node.name.starts_with(prefix) ? 1 : 0;
+    for (const auto& child : node.Children()) count += CountShown(*child, prefix);
+    return count;
+  }
+
+  void ExpectStageGoesOn() {
+    for (const char* leftover : {"Castle_", "Arrow", "Rock", "MatchPlayer"}) {
+      EXPECT_EQ(CountOnField(leftover), 0) << leftover;
+    }
+    EXPECT_FALSE(IsShown("enemyCastleSlider") || IsShown("playerHpSlider"));
+    const std::string battle = Text("battleNumTxt");
+    EXPECT_TRUE(WaitUntil([&] { return Text("battleNumTxt") != battle; }, 10));
+  }
+
+  void Search() {
+    Tap("rematchButton");
+    ASSERT_TRUE(WaitUntil([&] { return IsEnabled("rematchButton"); }, 2));
+  }
+
+  /// Leaves one opponent in the class, with these eight battle values.
+  void SetOnlyOpponent(int duelClass, const std::string& battleInfo) {
+    Database().Set("PvpClass/" + std::to_string(duelClass),
+                   DbValue::Branch({{"rival36", DbValue::Branch({{"userIndex", DbValue(std::int64_t{36})}})}}));
+    Database().Set("PvpUsers/36/14_battle_info", DbValue(battleInfo));
+  }
+
+  void FightDuel() {
+    Tap("startPvpButton");
+    WaitFor("pvpRewardButton", 35);
+  }
+};
+
+using CastleTest = TimedModeTest;
+using DuelTest = TimedModeTest;
+
+TEST_F(CastleTest, LevelsOpenWithTheStoryAndAStartNeedsATicket) {
+  Begin({{"19_max_story", "2"}});
+  Game().dataMgr->castleTicket = 0;
+  Tap("castleButton");
+  Tap("prevCastleButton");
+  EXPECT_TRUE(Shows("제일 낮은 관문입니다."));
+  Tap("nextCastleButton");
+  Tap("nextCastleButton");
+  EXPECT_TRUE(Shows("스토리를 더 진행하세요."));
+  EXPECT_EQ(Text("castleTitleTxt") + Text("contriRewardTxt"), "두번째 관문x4");
+  Tap("castleStartButton");
+  EXPECT_TRUE(Shows("입장권이 부족합니다."));
+  EXPECT_EQ(Stored("54_castle_total"), "0");
+
+  Tap("tab_2");
+  EXPECT_FALSE(IsShown("castlePanel"));
+}
+
+TEST_F(CastleTest, TheClockEndsItAndOnlyGatesBrokenInTimeArePaid) {
+  Begin(kSturdy + StoredValues{{"22_upgrade_level", "100,0,0,0,0,0"}, {"11_player_level", "200"},
+                               {"59_month_package", "9,0,0,0"}, {"53_tuto_num", "26"}});
+  const int tickets = Number("49_castle_ticket"), merit = Number("16_contri");
+  Tap("castleButton");
+  Tap("castleStartButton");
+  EXPECT_EQ(Number("49_castle_ticket"), tickets - 1);
+  EXPECT_EQ(Stored("54_castle_total"), "1");
+  EXPECT_EQ(Stored("53_tuto_num"), "27");
+  Game().battleMgr->view.playerHpSlider->Refill(1e9f);
+  ASSERT_TRUE(WaitUntil([&] { return Text("breakTxt") == "4개"; }, 20));
+  EXPECT_EQ(CountOnField("Enemy_1_"), 5);
+
+  ASSERT_TRUE(WaitUntil([&] { return Number("16_contri") > merit; }, 30));
+  EXPECT_EQ(Text("remainTimeTxt"), "0초");
+  const int gates = std::stoi(Text("breakTxt"));
+  const int heard = TimesHeard("sfx/castle_break");
+  WaitFor("castleRewardButton");
+  EXPECT_GT(TimesHeard("sfx/castle_break"), heard);
+  EXPECT_EQ(Text("breakResultTxt"), "돌파 성문 수 : " + std::to_string(gates) + "개");
+  EXPECT_EQ(Number("16_contri"), merit + 4 * gates);
+  EXPECT_EQ(Number("48_castle_max"), gates);
+
+  WaitFor("castleStartButton", 4);
+  EXPECT_EQ(Text("castleMaxTxt"), std::to_string(gates) + "개");
+  ExpectStageGoesOn();
+}
+
+TEST_F(CastleTest, AFallEndsItAtOnceAndFormerArchersDoNotShootInWaves) {
+  Begin(kStrong + StoredValues{{"19_max_story", "3"}, {"78_castle_num", "3"}, {"48_castle_max", "0,0,7"}});
+  Tap("castleButton");
+  Tap("castleStartButton");
+  WaitFor("castleRewardButton", 12);
+  EXPECT_EQ(Text("contriResultTxt"), "보상 공적 : 0");
+  EXPECT_EQ(Stored("48_castle_max").substr(0, 5), "0,0,7");
+  Tap("castleRewardButton");
+  ExpectStageGoesOn();
+
+  // The waves of story 1 hold the archers' kind too.
+  const auto isUnderFire = [&] { return CountOnField("Arrow") > 0 || IsShown("castleResultPanel"); };
+  EXPECT_FALSE(WaitUntil(isUnderFire, 40));
+}
+
+TEST_F(TimedModeTest, NeitherStartsWhileOneRunsAndARefusalCostsNothing) {
+  Begin(kSturdy + StoredValues{{"67_pvp_user", "1"}});
+  const auto expectRefusals = [&](std::string_view notice) {
+    const std::string tickets = Stored("49_castle_ticket") + ',' + Stored("50_pvp_ticket");
+    Wait(1.5);
+    Game().castleMgr->ButtonStartCastleBattle();
+    Game().pvpMgr->ButtonStartPvpBattle();
+    WaitFrames(2);
+    EXPECT_TRUE(Shows(notice));
+    EXPECT_EQ(Stored("49_castle_ticket") + ',' + Stored("50_pvp_ticket"), tickets);
+  };
+  Tap("castleButton");
+  Tap("castleStartButton");
+  expectRefusals("관문 돌파를 완료하세요");
+  Back();
+  EXPECT_TRUE(IsShown("castlePlayPanel"));
+
+  Begin({});
+  Tap("pvpButton");
+  Tap("startPvpButton");
+  expectRefusals("일기토를 완료하세요");
+
+  Begin({});
+  ASSERT_TRUE(WaitUntil([&] { return Battle().isBossFight; }, 90));
+  expectRefusals("대장과의 전투를 완료하세요");
+}
+
+TEST_F(DuelTest, APlayerWhoFollowedTheGuideBeatsAHouseRival) {
+  Begin({{"53_tuto_num", "27"}, {"11_player_level", "10"}, {"22_upgrade_level", "100,50,100,0,0,0"}});
+  const int merit = Number("16_contri");
+  Tap("pvpButton");
+  EXPECT_FALSE(IsEnabled("startPvpButton"));
+  const std::string snapshot = "PvpUsers/" + std::to_string(Game().dataMgr->playerIndex);
+  EXPECT_EQ(Shared(snapshot).Children().size(), 7);
+  Search();
+  EXPECT_EQ(Text("searchNumTxt"), "무료 (1/ 10)");
+  EXPECT_TRUE(Shows("연습 상대"));
+
+  FightDuel();
+  EXPECT_EQ(Text("pvpResultTxt"), "승");
+  const std::string score = Stored("66_pvp_score");
+  EXPECT_EQ(Text("pvpWinPointTxt"), "승점 : " + score + "점 획득");
+  EXPECT_EQ(Text("pvpContriResultTxt"), "보상 공적 : " + std::to_string(Number("16_contri") - merit));
+  EXPECT_EQ(Shared(snapshot + "/11_pvpScore").Text(), score);
+  EXPECT_EQ(Shared("PvpClass/1/" + UserId() + "/pvpScore").Text(), score);
+  EXPECT_EQ(Stored("53_tuto_num") + ' ' + Stored("55_pvp_total") + ' ' + Stored("51_pvp_search_num"), "28 1 1");
+
+  WaitFor("startPvpButton", 4);
+  EXPECT_TRUE(IsEnabled("startPvpButton"));
+  ExpectStageGoesOn();
+}
+
+TEST_F(DuelTest, TheStrongestHouseRivalFellsABeginnerAndYieldsToAVeteran) {
+  const StoredValues kAgainstRivalOne{{"67_pvp_user", "1"}, {"65_pvp_class", "12"}, {"66_pvp_score", "2100"}, {"60_last_match", "1"}};
+  const StoredValues kVeteran{{"10_player_state", "4"}, {"11_player_level", "250"}, {"12_player_class_level", "6"},
+                              {"22_upgrade_level", "19000,490,19000,500,300,500"}};
+  for (const auto& [player, result] : {std::pair{kStrong, "패"}, {kVeteran, "승"}}) {
+    Begin(player + kAgainstRivalOne);
+    Tap("pvpButton");
+    FightDuel();
+    EXPECT_EQ(Text("pvpResultTxt"), result);
+  }
+}
+
+TEST_F(DuelTest, AClassChangeMovesTheDirectoryEntry) {
+  Begin(kStrong + StoredValues{{"67_pvp_user", "1"}, {"66_pvp_score", "98"}});
+  Game().dbMgr->AddPvpScore();
+  const double attack = Battle().atk;
+  Tap("pvpButton");
+  Tap("startPvpButton");
+  ASSERT_TRUE(WaitUntil([&] { return Shows("비장군으로 승급"); }, 30));
+  WaitFor("pvpRewardButton");
+  EXPECT_EQ(Stored("65_pvp_class") + ' ' + Stored("66_pvp_score"), "2 110");
+  EXPECT_FALSE(Shared("PvpClass/1/" + UserId()).Exists());
+  EXPECT_EQ(Shared("PvpClass/2/" + UserId() + "/pvpScore").Text(), "110");
+  EXPECT_GT(Battle().atk, attack);
+
+  SetOnlyOpponent(2, "1000000000,1E+09,50,1E+09,50,1E+09,12,9");
+  Begin({{"66_pvp_score", "100"}, {"60_last_match", "36"}, {"59_month_package", "9,0,0,0"}});
+  const int merit = Number("16_contri");
+  Tap("pvpButton");
+  FightDuel();
+  EXPECT_EQ(Text("pvpResultTxt"), "패");
+  EXPECT_EQ(Stored("65_pvp_class") + ' ' + Stored("66_pvp_score"), "1 90");
+  EXPECT_FALSE(Shared("PvpClass/2/" + UserId()).Exists());
+  EXPECT_EQ(Number("16_contri") - merit, 2 * Game().pvpMgr->GetPvpContriPoint());
+  ExpectStageGoesOn();
+}
+
+TEST_F(DuelTest, WhenTheTimeIsUpTheFullerBarWinsAndATieIsAWin) {
+  // Against bars this long, the blows of either side are lost in the rounding.
+  const StoredValues kGiant{{"67_pvp_user", "1"}, {"10_player_state", "4"}, {"11_player_level", "190"},
+                            {"12_player_class_level", "1"}};
+  for (const auto& [health, result] : {std::pair{"2000000", "승"}, {"2100000", "패"}}) {
+    Start();
+    SetOnlyOpponent(1, health + std::string(",1,0,1,0,1,1,1"));
+    Begin(kGiant);
+    Tap("pvpButton");
+    FightDuel();
+    EXPECT_EQ(Text("pvpRemainTimeTxt") + Text("pvpResultTxt"), std::string("0초") + result);
+  }
+}
+
+TEST_F(DuelTest, PricesAreShownBeforeTheyAreCharged) {
+  Start();
+  Begin({{"67_pvp_user", "1"}, {"50_pvp_ticket", "-1"}, {"51_pvp_search_num", "12"}, {"15_special", "26"}});
+  Tap("pvpButton");
+  EXPECT_EQ(Text("pvpTicketTxt") + ' ' + Text("specialSearchTxt") + ' ' + Text("startSpecialTxt"), "0 15 10");
+  Search();
+  Search();
+  EXPECT_TRUE(Shows("인수가 부족합니다"));
+  EXPECT_EQ(Stored("15_special") + ' ' + Stored("51_pvp_search_num"), "11 13");
+  Tap("startPvpButton");
+  EXPECT_EQ(Stored("15_special") + ' ' + Stored("50_pvp_ticket"), "1 -2");
+}
+
+TEST_F(DuelTest, ASearchThatFindsNobodySaysSoAndCanBeRepeated) {
+  Start();
+  SetOnlyOpponent(1, "100,nan,0,1,0,1,1,1");
+  // His own index is the last match, and his own entry is in the class.
+  Game().pvpMgr->SetPvpBattleInfo();
+  Game().dbMgr->AddPvpScore();
+  Begin({{"67_pvp_user", "1"}, {"60_last_match", std::to_string(Game().dataMgr->playerIndex)}});
+  Tap("pvpButton");
+  EXPECT_TRUE(Shows("찾지 못했습니다"));
+  EXPECT_FALSE(IsEnabled("startPvpButton"));
+
+  SetOnlyOpponent(1, "100,1,0,1,0,1,1,1");
+  Search();
+  EXPECT_EQ(Text("enemyHpTxt"), "100");
+  EXPECT_TRUE(IsEnabled("startPvpButton"));
+}
+
+TEST_F(DuelTest, TwoProfilesOfOneDataFolderMeet) {
+  Begin({});
+  for (const char* rival : {"rival34", "rival35", "rival36"}) {
+    Database().Set(std::string("PvpClass/1/") + rival, DbValue());
+  }
+  TestPlayer other(DataFolder(), "달빛", "other");
+  other.StartWith(kStrong + StoredValues{{"24_hero_level", "0,1"}, {"40_hero_equip", "-1,-1,1"}});
+  ASSERT_TRUE(other.WaitUntil([&] { return other.IsShown("bossResultPanel"); }, 60));
+  other.Quit();
+
+  Tap("pvpButton");
+  Search();
+  EXPECT_EQ(Text("enemyNameTxt") + ' ' + Text("enemyPointTxt"), "달빛 0");
+  Tap("startPvpButton");
+  EXPECT_EQ(CountOnField("Hero_1"), 1);
+  WaitFor("pvpRewardButton", 35);
+  EXPECT_EQ(Text("pvpResultTxt"), "패");
+  EXPECT_EQ(CountOnField("Hero_1"), 0);
+}
+
+}  // namespace
+}  // namespace hasol
