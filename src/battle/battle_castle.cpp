@@ -74,9 +74,11 @@ void BattleManager::SetCastleArcher() {
   castle.garrison = GarrisonOf(game.dataMgr->curCastleNum, castle.curCastleStage);
   const Node& stands = *castle.enemyCastle->Find("Archer_Pos");
   for (int j = 0; j < castle.garrison.archers; ++j) {
-    Node& archer = *game.pool->GetCharacterObject(DrawEnemyName(castle.garrison.enemyType, engine.random));
-    castle.enemyArcherList.emplace_back(*game.pool, archer, *stands.Find("Pos_" + std::to_string(j)),
-                                        Stance{.scale = kArcherScale, .sortingOrder = kFirstArcherOrder + j});
+    Node& archer =
+        *game.pool->GetCharacterObject(DrawEnemyName(castle.garrison.enemyType, engine.random));
+    castle.enemyArcherList.emplace_back(
+        *game.pool, archer, *stands.Find("Pos_" + std::to_string(j)),
+        Stance{.scale = kArcherScale, .sortingOrder = kFirstArcherOrder + j});
   }
   ArcherAttackAnim();
 }
@@ -154,7 +156,8 @@ Routine BattleManager::ShowCastleResult() {
     best = castle.castleBreak;
     game.dbMgr->SetCastleMax();
   }
-  castleView.breakResultTxt->SetText("돌파 성문 수 : " + ResultAmount(std::to_string(castle.castleBreak) + "개"));
+  castleView.breakResultTxt->SetText("돌파 성문 수 : " +
+                                     ResultAmount(std::to_string(castle.castleBreak) + "개"));
   PayMerit(castle.contriReward, *castleView.contriResultTxt);
 
   co_await Seconds(kAftermathSeconds);

@@ -55,14 +55,16 @@ void BattleManager::SetPvpMatchInfo() {
   const DuelSnapshot& match = *game.pvpMgr;
   Stance stance = GeneralStance(match.GetMatchUserState());
   stance.flipped = stance.solid = true;
-  duel.matchPlayer = Figure(*game.pool, GeneralTemplate(match.GetMatchUserState()), *view.enemyPosition[0], stance);
+  duel.matchPlayer = Figure(*game.pool, GeneralTemplate(match.GetMatchUserState()),
+                            *view.enemyPosition[0], stance);
   duel.matchPlayer->name = "MatchPlayer";
   duel.matchPlayer.Control().SetPlayerIndex(PlayerIndex::DuelOpponent);
   duel.matchPlayer.Play(Motion::Move, match.GetMatchUserMoveSpeed());
 
   const auto place = [this](ItemKind kind, const Slots& slots, const auto& stands) {
     for (int i = 0; i < kPlacementSlots; ++i) {
-      if (slots[i] != kEmptySlot) duel.companions.Place(*game.pool, {kind, slots[i]}, i, *stands[i], true);
+      if (slots[i] != kEmptySlot)
+        duel.companions.Place(*game.pool, {kind, slots[i]}, i, *stands[i], true);
     }
   };
   place(ItemKind::Hero, match.GetMatchUserEquipHeroInfo(), duelView.matchHeroPosition);

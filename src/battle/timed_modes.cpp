@@ -3,6 +3,7 @@
 #include "battle/timed_modes.h"
 
 #include "battle/battle_manager.h"
+#include "online/packs.h"
 #include "platform/label.h"
 #include "platform/numbers.h"
 #include "platform/slider.h"
@@ -46,7 +47,8 @@ void BattleManager::LeaveStage(Node& playerStand, float hitPoints) {
 }
 
 void BattleManager::RunModeClock(float dt) {
-  if (battleStatus == Content::Castle && CountDown(castle.castleTime, *castleView.remainTimeTxt, dt)) {
+  if (battleStatus == Content::Castle &&
+      CountDown(castle.castleTime, *castleView.remainTimeTxt, dt)) {
     StartRoutine(ShowCastleResult());
   }
   if (battleStatus == Content::Duel && CountDown(duel.pvpTime, *duelView.pvpRemainTimeTxt, dt)) {
@@ -61,7 +63,7 @@ void BattleManager::FellPlayer() {
 }
 
 int BattleManager::WithMonthPass(int merit) const {
-  return game.dataMgr->monthPackage[0] > 0 ? 2 * merit : merit;
+  return game.dataMgr->monthPackage[kMonthPass] > 0 ? 2 * merit : merit;
 }
 
 void BattleManager::PayMerit(int merit, Label& resultTxt) {

@@ -41,10 +41,13 @@ std::string YellowName(int duelClass) {
 
 int SearchPrice(int searchesToday) {
   constexpr int kLastFree = kFreeSearches - 1;
-  return kPriceStep * (std::clamp(searchesToday, kLastFree, kLastFree + kSearchPriceSteps) - kLastFree);
+  return kPriceStep *
+         (std::clamp(searchesToday, kLastFree, kLastFree + kSearchPriceSteps) - kLastFree);
 }
 
-int DuelPrice(int tickets) { return kPriceStep * (1 - std::clamp(tickets, 1 - kDuelPriceSteps, 1)); }
+int DuelPrice(int tickets) {
+  return kPriceStep * (1 - std::clamp(tickets, 1 - kDuelPriceSteps, 1));
+}
 
 DuelStakes DrawStakes(int ownScore, int opponentScore, Random& random) {
   const StakeRanges& ranges = ownScore > opponentScore   ? kAgainstLower

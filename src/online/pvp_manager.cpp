@@ -38,8 +38,10 @@ void ShowDuellist(const PvpManager::Side& side, const Duellist& who, Handle<Node
   side.pointTxt->SetText(std::to_string(who.score));
 
   if (model) model->Destroy();
-  model = side.stand->engine.templates.Instantiate(GeneralTemplate(who.promotionState), *side.stand);
-  model->SetPosition({0, who.promotionState < kPromotionStates ? kModelHeight : kMountedModelHeight});
+  model =
+      side.stand->engine.templates.Instantiate(GeneralTemplate(who.promotionState), *side.stand);
+  model->SetPosition(
+      {0, who.promotionState < kPromotionStates ? kModelHeight : kMountedModelHeight});
   model->SetScale(kModelScale);
 }
 
@@ -72,9 +74,10 @@ void PvpManager::SetPvpInfo() {
     SetPvpFirstInfo();
     SetPvpBattleInfo();
   }
-  ShowDuellist(view.player,
-               {data.userName, data.playerLevel, game.battleMgr->health, data.pvpScore, data.playerState},
-               pvpPlayer);
+  ShowDuellist(
+      view.player,
+      {data.userName, data.playerLevel, game.battleMgr->health, data.pvpScore, data.playerState},
+      pvpPlayer);
   view.pvpTitleTxt->SetText(DuelClassTitle(data.pvpClass));
   view.pvpClassImg->SetSprite(DuelClassIcon(data.pvpClass));
   SetSearchTxt();
@@ -82,9 +85,10 @@ void PvpManager::SetPvpInfo() {
 
 void PvpManager::CompleteMatchUserInfo() {
   game.soundMgr->MatchSoundOn();
-  ShowDuellist(view.enemy,
-               {matchUserName, matchUserLevel, matchUserHealthVal, matchUserPvpPoint, matchUserPvpState},
-               pvpMatchPlayer);
+  ShowDuellist(
+      view.enemy,
+      {matchUserName, matchUserLevel, matchUserHealthVal, matchUserPvpPoint, matchUserPvpState},
+      pvpMatchPlayer);
   pvpMatchPlayer->Get<Animator>()->flipX = true;
   view.notReadyTxt->node.Hide();
   view.matchUserPanel->Show();
@@ -142,7 +146,8 @@ void PvpManager::ButtonStartPvpBattle() {
 }
 
 void PvpManager::CheckPvpPoint() {
-  static_cast<DuelStakes&>(*this) = DrawStakes(game.dataMgr->pvpScore, matchUserPvpPoint, engine.random);
+  static_cast<DuelStakes&>(*this) =
+      DrawStakes(game.dataMgr->pvpScore, matchUserPvpPoint, engine.random);
 }
 
 void PvpManager::SetPvpResult(bool isWin) {

@@ -15,8 +15,10 @@ Label* AddCard(Node& parent, int column, std::string valueName, std::string_view
   const float x = kRow.x + (kWidth + kGap) * static_cast<float>(column);
   Node& card = AddGround(parent, "card", {x, kRow.y, kWidth, kRow.h}, "ui/card");
   AddPicture(card, "icon", {12, 24, 60, 60}, icon);
-  AddText(card, "caption", {80, 16, kWidth - 88, 28}, std::move(caption), Regular(20, kSoftText, Align::Left));
-  return &AddText(card, std::move(valueName), {80, 46, kWidth - 88, 46}, "", Bold(34, kPaleGold, Align::Left));
+  AddText(card, "caption", {80, 16, kWidth - 88, 28}, std::move(caption),
+          Regular(20, kSoftText, Align::Left));
+  return &AddText(card, std::move(valueName), {80, 46, kWidth - 88, 46}, "",
+                  Bold(34, kPaleGold, Align::Left));
 }
 
 void AddGatePicture(CastleManager::View& view, Node& arena) {
@@ -27,8 +29,10 @@ void AddGatePicture(CastleManager::View& view, Node& arena) {
 
 Node& AddReadyPanel(CastleManager& castle, Node& sheet) {
   Node& panel = sheet.AddChild("castleReadyPanel", BoxOf(sheet));
-  AddIconButton(panel, "prevCastleButton", {32, 184, 72, 88}, "icon/left", [&castle] { castle.ButtonPrevCastle(); });
-  AddIconButton(panel, "nextCastleButton", {616, 184, 72, 88}, "icon/right", [&castle] { castle.ButtonNextCastle(); });
+  AddIconButton(panel, "prevCastleButton", {32, 184, 72, 88}, "icon/left",
+                [&castle] { castle.ButtonPrevCastle(); });
+  AddIconButton(panel, "nextCastleButton", {616, 184, 72, 88}, "icon/right",
+                [&castle] { castle.ButtonNextCastle(); });
   castle.view.castleMaxTxt = AddCard(panel, 0, "castleMaxTxt", "icon/castle", "최고 기록");
   castle.view.castleTimeTxt = AddCard(panel, 1, "castleTimeTxt", "icon/clock", "제한 시간");
   castle.view.contriRewardTxt = AddCard(panel, 2, "contriRewardTxt", "icon/contri", "성문당 공적");
@@ -41,7 +45,9 @@ void AddPlayPanel(CastleView& view, Node& sheet) {
   view.remainTimeTxt = AddCard(panel, 1, "remainTimeTxt", "icon/clock", "남은 시간");
   view.rewardContriTxt = AddCard(panel, 2, "rewardContriTxt", "icon/contri", "얻은 공적");
   Node& ground = AddGround(panel, "ground", ModeSheet::kButtonsBox, "ui/inset");
-  view.castlePlayingTxt = &AddText(ground, "castlePlayingTxt", BoxOf(ground), "관문 돌파 진행 중", Bold(28, kPaleGold)).node;
+  view.castlePlayingTxt =
+      &AddText(ground, "castlePlayingTxt", BoxOf(ground), "관문 돌파 진행 중", Bold(28, kPaleGold))
+           .node;
   view.castlePlayPanel = &panel;
   panel.Hide();
 }
@@ -82,8 +88,9 @@ void BuildCastleScreen(MainScene& scene) {
   AddGatePicture(castle.view, *sheet.arena);
 
   constexpr Rect kRow = ModeSheet::kButtonsBox;
-  Button& start = AddCostButton(*sheet.root, "castleStartButton", {190, kRow.y, 340, kRow.h}, "돌파 시작",
-                                ButtonLook::Red, [&castle] { castle.ButtonStartCastleBattle(); });
+  Button& start =
+      AddCostButton(*sheet.root, "castleStartButton", {190, kRow.y, 340, kRow.h}, "돌파 시작",
+                    ButtonLook::Red, [&castle] { castle.ButtonStartCastleBattle(); });
   AddCost(start, "ticket", "amount", "icon/castle_ticket");
 
   CastleView& view = battle.castleView;

@@ -12,9 +12,16 @@ namespace {
 // In pixels of a gate's sheet. The gate's origin is the middle of its door, where the hits land.
 constexpr Vec2 kSheetSize{400, 400};
 constexpr Vec2 kDoorCentre{97, 328};
-constexpr std::array<Vec2, kArcherStands> kArcherFeet{
-    {{70, 215}, {130, 215}, {190, 215}, {250, 215}, {310, 215},
-     {120, 135}, {175, 135}, {230, 135}, {285, 135}, {340, 135}}};
+constexpr std::array<Vec2, kArcherStands> kArcherFeet{{{70, 215},
+                                                       {130, 215},
+                                                       {190, 215},
+                                                       {250, 215},
+                                                       {310, 215},
+                                                       {120, 135},
+                                                       {175, 135},
+                                                       {230, 135},
+                                                       {285, 135},
+                                                       {340, 135}}};
 
 /// Makes the archers small enough to stand side by side.
 constexpr float kStandScale = 0.72f;
@@ -59,7 +66,8 @@ void BuildGates(MainScene& scene) {
   const Managers& game = scene.game;
   for (int i = 1; i <= kGateLooks; ++i) {
     const std::string look = std::to_string(i);
-    game.pool->Define(PoolFamily::Castle, "Castle_" + look, [&game, look](Node& gate) { BuildGate(game, gate, look); });
+    game.pool->Define(PoolFamily::Castle, "Castle_" + look,
+                      [&game, look](Node& gate) { BuildGate(game, gate, look); });
   }
   for (const char* name : {"Arrow", "Rock"}) {
     game.pool->Define(PoolFamily::Effect, name, [&game, name](Node& missile) {
@@ -76,7 +84,8 @@ void BuildGates(MainScene& scene) {
   view.enemyCastlePosition->SetPosition(kGateStand);
   view.playerCastlePosition = &field.AddChild("playerCastlePosition");
   view.playerCastlePosition->SetPosition(playerStand.Position() + kStepForward);
-  view.enemyCastleSlider = &AddBar(*scene.layers.field, "enemyCastleSlider", {420, 316, 160, 18}, Rgb(0xE2452F));
+  view.enemyCastleSlider =
+      &AddBar(*scene.layers.field, "enemyCastleSlider", {420, 316, 160, 18}, Rgb(0xE2452F));
   view.enemyCastleSlider->node.Hide();
 }
 

@@ -29,10 +29,11 @@ struct ModeSheet {
 ModeSheet AddModeSheet(MainScene& scene, const ModeSheet::Terms& terms, const Action& close);
 
 /// A start button's second line: an icon and an amount. Returns the amount, whose parent is `name`.
-Label& AddCost(const Button& button, std::string name, std::string amountName, std::string_view icon);
+Label& AddCost(const Button& button, std::string name, std::string amountName,
+               std::string_view icon);
 /// A button that leaves room under its caption for `AddCost`.
-Button& AddCostButton(Node& parent, std::string name, Rect box, std::string caption, ButtonLook look,
-                      Action onClick);
+Button& AddCostButton(Node& parent, std::string name, Rect box, std::string caption,
+                      ButtonLook look, Action onClick);
 
 struct ModeResult {
   struct Terms {

@@ -23,8 +23,8 @@ StoredValues operator+(StoredValues values, const StoredValues& defaults) {
 class TimedModeTest : public FlowTest {
  protected:
   void Begin(const StoredValues& values) {
-    StartWith(values + StoredValues{{"53_tuto_num", "35"}, {"16_contri", "0"}, {"15_special", "0"}});
-    if (IsShown("attendancePanel")) Back();
+    StartWith(values +
+              StoredValues{{"53_tuto_num", "35"}, {"16_contri", "0"}, {"15_special", "0"}});
   }
 
   const Managers& Game() { return Battle().game; }
@@ -56,7 +56,8 @@ class TimedModeTest : public FlowTest {
   /// Leaves one opponent in the class, with these eight battle values.
   void SetOnlyOpponent(int duelClass, const std::string& battleInfo) {
     Database().Set("PvpClass/" + std::to_string(duelClass),
-                   DbValue::Branch({{"rival36", DbValue::Branch({{"userIndex", DbValue(std::int64_t{36})}})}}));
+                   DbValue::Branch(
+                       {{"rival36", DbValue::Branch({{"userIndex", DbValue(std::int64_t{36})}})}}));
     Database().Set("PvpUsers/36/14_battle_info", DbValue(battleInfo));
   }
 
@@ -88,8 +89,10 @@ TEST_F(CastleTest, LevelsOpenWithTheStoryAndAStartNeedsATicket) {
 }
 
 TEST_F(CastleTest, TheClockEndsItAndOnlyGatesBrokenInTimeArePaid) {
-  Begin(kSturdy + StoredValues{{"22_upgrade_level", "100,0,0,0,0,0"}, {"11_player_level", "200"},
-                               {"59_month_package", "9,0,0,0"}, {"53_tuto_num", "26"}});
+  Begin(kSturdy + StoredValues{{"22_upgrade_level", "100,0,0,0,0,0"},
+                               {"11_player_level", "200"},
+                               {"59_month_package", "9,0,0,0"},
+                               {"53_tuto_num", "26"}});
   const int tickets = Number("49_castle_ticket"), merit = Number("16_contri");
   Tap("castleButton");
   Tap("castleStartButton");
@@ -116,7 +119,8 @@ TEST_F(CastleTest, TheClockEndsItAndOnlyGatesBrokenInTimeArePaid) {
 }
 
 TEST_F(CastleTest, AFallEndsItAtOnceAndFormerArchersDoNotShootInWaves) {
-  Begin(kStrong + StoredValues{{"19_max_story", "3"}, {"78_castle_num", "3"}, {"48_castle_max", "0,0,7"}});
+  Begin(kStrong +
+        StoredValues{{"19_max_story", "3"}, {"78_castle_num", "3"}, {"48_castle_max", "0,0,7"}});
   Tap("castleButton");
   Tap("castleStartButton");
   WaitFor("castleRewardButton", 12);
@@ -126,7 +130,9 @@ TEST_F(CastleTest, AFallEndsItAtOnceAndFormerArchersDoNotShootInWaves) {
   ExpectStageGoesOn();
 
   // The waves of story 1 hold the archers' kind too.
-  const auto isUnderFire = [&] { return CountOnField("Arrow") > 0 || IsShown("castleResultPanel"); };
+  const auto isUnderFire = [&] {
+    return CountOnField("Arrow") > 0 || IsShown("castleResultPanel");
+  };
   EXPECT_FALSE(WaitUntil(isUnderFire, 40));
 }
 
@@ -158,7 +164,8 @@ TEST_F(TimedModeTest, NeitherStartsWhileOneRunsAndARefusalCostsNothing) {
 }
 
 TEST_F(DuelTest, APlayerWhoFollowedTheGuideBeatsAHouseRival) {
-  Begin({{"53_tuto_num", "27"}, {"11_player_level", "10"}, {"22_upgrade_level", "100,50,100,0,0,0"}});
+  Begin(
+      {{"53_tuto_num", "27"}, {"11_player_level", "10"}, {"22_upgrade_level", "100,50,100,0,0,0"}});
   const int merit = Number("16_contri");
   Tap("pvpButton");
   EXPECT_FALSE(IsEnabled("startPvpButton"));
@@ -172,10 +179,13 @@ TEST_F(DuelTest, APlayerWhoFollowedTheGuideBeatsAHouseRival) {
   EXPECT_EQ(Text("pvpResultTxt"), "승");
   const std::string score = Stored("66_pvp_score");
   EXPECT_EQ(Text("pvpWinPointTxt"), "승점 : " + score + "점 획득");
-  EXPECT_EQ(Text("pvpContriResultTxt"), "보상 공적 : " + std::to_string(Number("16_contri") - merit));
+  EXPECT_EQ(Text("pvpContriResultTxt"),
+            "보상 공적 : " + std::to_string(Number("16_contri") - merit));
   EXPECT_EQ(Shared(snapshot + "/11_pvpScore").Text(), score);
   EXPECT_EQ(Shared("PvpClass/1/" + UserId() + "/pvpScore").Text(), score);
-  EXPECT_EQ(Stored("53_tuto_num") + ' ' + Stored("55_pvp_total") + ' ' + Stored("51_pvp_search_num"), "28 1 1");
+  EXPECT_EQ(
+      Stored("53_tuto_num") + ' ' + Stored("55_pvp_total") + ' ' + Stored("51_pvp_search_num"),
+      "28 1 1");
 
   WaitFor("startPvpButton", 4);
   EXPECT_TRUE(IsEnabled("startPvpButton"));
@@ -183,9 +193,14 @@ TEST_F(DuelTest, APlayerWhoFollowedTheGuideBeatsAHouseRival) {
 }
 
 TEST_F(DuelTest, TheStrongestHouseRivalFellsABeginnerAndYieldsToAVeteran) {
-  const StoredValues kAgainstRivalOne{{"67_pvp_user", "1"}, {"65_pvp_class", "12"}, {"66_pvp_score", "2100"}, {"60_last_match", "1"}};
-  const StoredValues kVeteran{{"10_player_state", "4"}, {"11_player_level", "250"}, {"12_player_class_level", "6"},
-                              {"22_upgrade_level", "19000,490,19000,500,300,500"}};
+  const StoredValues kAgainstRivalOne{{"67_pvp_user", "1"},
+                                      {"65_pvp_class", "12"},
+                                      {"66_pvp_score", "2100"},
+                                      {"60_last_match", "1"}};
+  const StoredValues kVeteran{
+      {"10_player_state", "4"},       {"11_player_level", "250"},
+      {"12_player_class_level", "6"}, {"22_upgrade_level", "19000,490,19000,500,300,500"},
+      {"40_hero_equip", "55,44,30"},  {"41_magic_equip", "18,15,10"}};
   for (const auto& [player, result] : {std::pair{kStrong, "패"}, {kVeteran, "승"}}) {
     Begin(player + kAgainstRivalOne);
     Tap("pvpButton");
@@ -221,7 +236,9 @@ TEST_F(DuelTest, AClassChangeMovesTheDirectoryEntry) {
 
 TEST_F(DuelTest, WhenTheTimeIsUpTheFullerBarWinsAndATieIsAWin) {
   // Against bars this long, the blows of either side are lost in the rounding.
-  const StoredValues kGiant{{"67_pvp_user", "1"}, {"10_player_state", "4"}, {"11_player_level", "190"},
+  const StoredValues kGiant{{"67_pvp_user", "1"},
+                            {"10_player_state", "4"},
+                            {"11_player_level", "190"},
                             {"12_player_class_level", "1"}};
   for (const auto& [health, result] : {std::pair{"2000000", "승"}, {"2100000", "패"}}) {
     Start();
@@ -235,9 +252,13 @@ TEST_F(DuelTest, WhenTheTimeIsUpTheFullerBarWinsAndATieIsAWin) {
 
 TEST_F(DuelTest, PricesAreShownBeforeTheyAreCharged) {
   Start();
-  Begin({{"67_pvp_user", "1"}, {"50_pvp_ticket", "-1"}, {"51_pvp_search_num", "12"}, {"15_special", "26"}});
+  Begin({{"67_pvp_user", "1"},
+         {"50_pvp_ticket", "-1"},
+         {"51_pvp_search_num", "12"},
+         {"15_special", "26"}});
   Tap("pvpButton");
-  EXPECT_EQ(Text("pvpTicketTxt") + ' ' + Text("specialSearchTxt") + ' ' + Text("startSpecialTxt"), "0 15 10");
+  EXPECT_EQ(Text("pvpTicketTxt") + ' ' + Text("specialSearchTxt") + ' ' + Text("startSpecialTxt"),
+            "0 15 10");
   Search();
   Search();
   EXPECT_TRUE(Shows("인수가 부족합니다"));

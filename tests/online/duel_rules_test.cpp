@@ -76,14 +76,17 @@ TEST(DuelSnapshot, CountsAsEmptyIfAnyValueIsImpossible) {
       {"16_equip_magic", "-1,-1,21"},
       {"16_equip_magic", ""},
   };
-  for (const auto& [key, text] : kCases) EXPECT_FALSE(ReadWith({{key, text}})) << key << '=' << text;
+  for (const auto& [key, text] : kCases)
+    EXPECT_FALSE(ReadWith({{key, text}})) << key << '=' << text;
 }
 
 TEST(DuelLadder, PricesRiseByFiveToTheirLimits) {
-  for (const auto& [searches, price] : {std::pair{0, 0}, {9, 0}, {10, 5}, {11, 10}, {15, 30}, {99, 30}}) {
+  for (const auto& [searches, price] :
+       {std::pair{0, 0}, {9, 0}, {10, 5}, {11, 10}, {15, 30}, {99, 30}}) {
     EXPECT_EQ(SearchPrice(searches), price) << searches;
   }
-  for (const auto& [tickets, price] : {std::pair{3, 0}, {1, 0}, {0, 5}, {-1, 10}, {-3, 20}, {-9, 20}}) {
+  for (const auto& [tickets, price] :
+       {std::pair{3, 0}, {1, 0}, {0, 5}, {-1, 10}, {-3, 20}, {-9, 20}}) {
     EXPECT_EQ(DuelPrice(tickets), price) << tickets;
   }
 }
@@ -101,8 +104,8 @@ TEST(DuelLadder, AHigherOpponentIsWorthMore) {
       loss.insert(stakes.pvpLossPoint);
       merit.insert(stakes.pvpWinContri);
     }
-    EXPECT_EQ((std::array{*win.begin(), *win.rbegin(), *loss.begin(), *loss.rbegin(), *merit.begin(),
-                          *merit.rbegin()}),
+    EXPECT_EQ((std::array{*win.begin(), *win.rbegin(), *loss.begin(), *loss.rbegin(),
+                          *merit.begin(), *merit.rbegin()}),
               ends);
   }
 }
@@ -114,10 +117,11 @@ TEST(DuelLadder, CrossingAThresholdChangesTheClassByOne) {
     DuelStanding after;
   };
   const Case kCases[] = {
-      {{1, 95}, true, {1, 99}},       {{1, 96}, true, {2, 110}},      {{1, 900}, true, {2, 110}},
-      {{2, 104}, false, {2, 100}},    {{2, 103}, false, {1, 90}},     {{1, 2}, false, {1, 0}},
-      {{4, 498}, true, {5, 510}},     {{11, 1999}, true, {12, 2010}}, {{12, 5000}, true, {12, 5004}},
-      {{12, 2000}, false, {11, 1990}},
+      {{1, 95}, true, {1, 99}},       {{1, 96}, true, {2, 110}},
+      {{1, 900}, true, {2, 110}},     {{2, 104}, false, {2, 100}},
+      {{2, 103}, false, {1, 90}},     {{1, 2}, false, {1, 0}},
+      {{4, 498}, true, {5, 510}},     {{11, 1999}, true, {12, 2010}},
+      {{12, 5000}, true, {12, 5004}}, {{12, 2000}, false, {11, 1990}},
   };
   for (const auto& [before, isWin, after] : kCases) {
     EXPECT_EQ(AfterDuel(before, {4, 4, 0}, isWin), after) << before.score;
