@@ -21,7 +21,8 @@ struct Offscreen::State {
         height(static_cast<int>(size.y)),
         window(Check(SDL_CreateWindow("", 0, 0, width, height, 0), "draw without a display")),
         device(Check(SDL_CreateRenderer(window.get(), -1, 0), "draw without a display")),
-        renderer(*device, assets, typefaces) {}
+        pictures(assets, PagePictures::Reading::OnDemand),
+        renderer(*device, assets, pictures, typefaces) {}
 
   void Read(SDL_Rect area, void* pixels, int pitch) const {
     Check(SDL_RenderReadPixels(device.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch),
@@ -32,6 +33,7 @@ struct Offscreen::State {
   int width, height;
   OwnedWindow window;
   OwnedRenderer device;
+  PagePictures pictures;
   Renderer renderer;
 };
 

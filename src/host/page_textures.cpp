@@ -23,9 +23,10 @@ Uint8 ToByte(float channel) {
 
 }  // namespace
 
-PageTextures::PageTextures(SDL_Renderer& device, const Assets& assets)
+PageTextures::PageTextures(SDL_Renderer& device, const Assets& assets, PagePictures& pictures)
     : device(device),
       assets(assets),
+      pictures(pictures),
       premultiplied(CanBlend(device, PremultipliedBlend())),
       textures(assets.Pages().size()) {}
 
@@ -33,7 +34,7 @@ SDL_Texture* PageTextures::Get(int page) {
   OwnedTexture& texture = textures.at(page);
   if (!texture) {
     const std::filesystem::path& file = assets.Pages()[page].file;
-    const OwnedSurface picture = LoadPicture(file);
+    const OwnedSurface picture = pictures.Take(page);
     texture.reset(Check(
         SDL_CreateTexture(&device, kPixelFormat, SDL_TEXTUREACCESS_STATIC, picture->w, picture->h),
         "make a texture of " + file.string()));

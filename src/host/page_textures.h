@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/page_pictures.h"
 #include "host/sdl.h"
 #include "platform/assets.h"
 
@@ -10,7 +11,7 @@ namespace hasol {
 
 class PageTextures {
  public:
-  PageTextures(SDL_Renderer& device, const Assets& assets);
+  PageTextures(SDL_Renderer& device, const Assets& assets, PagePictures& pictures);
 
   SDL_Texture* Get(int page);
   /// Replaces a part of a page. Spoils `picture`.
@@ -21,6 +22,7 @@ class PageTextures {
  private:
   SDL_Renderer& device;
   const Assets& assets;
+  PagePictures& pictures;
   /// Premultiplied alpha keeps the colour of transparent texels out of smoothed edges. Only SDL's
   /// own software renderer cannot blend that way.
   bool premultiplied;

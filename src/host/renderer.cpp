@@ -36,10 +36,11 @@ SDL_Rect FitPicture(int outputWidth, int outputHeight) {
   return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
-Renderer::Renderer(SDL_Renderer& device, const Assets& assets, Typefaces& typefaces)
+Renderer::Renderer(SDL_Renderer& device, const Assets& assets, PagePictures& pictures,
+                   Typefaces& typefaces)
     : device(device),
       assets(assets),
-      pages(device, assets),
+      pages(device, assets, pictures),
       glyphs(typefaces, pages, assets.Pages().at(GlyphCache::kPage).glyphRoom) {}
 
 int Renderer::Render(const std::function<void(Painter&)>& paint) {

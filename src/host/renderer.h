@@ -19,7 +19,8 @@ SDL_Rect FitPicture(int outputWidth, int outputHeight);
 
 class Renderer final : private Painter {
  public:
-  Renderer(SDL_Renderer& device, const Assets& assets, Typefaces& typefaces);
+  Renderer(SDL_Renderer& device, const Assets& assets, PagePictures& pictures,
+           Typefaces& typefaces);
 
   /// Draws a frame into the output, with black bars where it is too wide or too high, and returns
   /// the number of batches. `paint` may be called twice.

@@ -65,6 +65,7 @@ struct Window::State {
 
   const Assets& assets;
   Typefaces& typefaces;
+  PagePictures pictures{assets, PagePictures::Reading::Ahead};
   Subsystem video = StartVideo();
   OwnedWindow window = OpenWindow();
   OwnedRenderer device{Check(SDL_CreateRenderer(window.get(), -1, 0), "draw in the window")};
@@ -102,11 +103,15 @@ Window::News Window::Poll() {
   return news;
 }
 
-void Window::Show(const std::function<void(Painter&)>& paint) {
-  if (SDL_GetWindowFlags(state->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-  if (!state->renderer) state->renderer.emplace(*state->device, state->assets, state->typefaces);
-  state->renderer->Render(paint);
+int Window::Show(const std::function<void(Painter&)>& paint) {
+  if (SDL_GetWindowFlags(state->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+    return 0;
+  if (!state->renderer) {
+    state->renderer.emplace(*state->device, state->assets, state->pictures, state->typefaces);
+  }
+  const int batches = state->renderer->Render(paint);
   SDL_RenderPresent(state->device.get());
+  return batches;
 }
 
 void Window::SetTextInput(std::optional<Rect> field) {

@@ -30,8 +30,8 @@ class Window final : public System {
   ~Window() override;
 
   News Poll();
-  /// Draws a frame, unless the window cannot be seen.
-  void Show(const std::function<void(Painter&)>& paint);
+  /// Draws a frame, unless the window cannot be seen, and returns the number of batches.
+  int Show(const std::function<void(Painter&)>& paint);
   /// Takes typing while an input field is open; the input method's list appears beside `field`.
   void SetTextInput(std::optional<Rect> field);
 
