@@ -15,33 +15,33 @@ constexpr float kSideWidth = 340;
 constexpr Rect kLeftSide{16, 0, kSideWidth, kSheetBox.h};
 constexpr Rect kRightSide{364, 0, kSideWidth, kSheetBox.h};
 
-Rect CardBox(float x) { return {x, ModeSheet::kCardsBox.y, kSideWidth, ModeSheet::kCardsBox.h}; }
-
-/// The labels are named `prefix` and "NameTxt", "LevelTxt", "HpTxt" and "PointTxt".
-PvpManager::Side AddSide(Node& side, const std::string& prefix, Color banner) {
+/// Adds a general's card to the sheet, and over it a node `name` with all that tells of him. The
+/// labels are named `prefix` and "NameTxt", "LevelTxt", "HpTxt" and "PointTxt".
+PvpManager::Side AddSide(Node& sheet, std::string name, Rect box, const std::string& prefix,
+                         Color banner) {
   constexpr float kModelZoom = 1.16f;
-  Node& stand = side.AddChild(prefix + "Panel", {kSideWidth / 2, 280});
+  constexpr Rect kCards = ModeSheet::kCardsBox;
+  Node& card = AddGround(sheet, "card", {box.x, kCards.y, box.w, kCards.h}, "ui/card");
+  Node& side = sheet.AddChild(std::move(name), box);
+  Node& stand = side.AddChild(prefix + "Panel", {box.w / 2, 280});
   stand.SetScale(kModelZoom);
 
-  Node& plate = AddGround(side, "plate", {16, 92, kSideWidth - 32, 40}, "ui/round", banner);
-  Label& name = AddText(plate, prefix + "NameTxt", BoxOf(plate).Inset(4), "", Plain(Outlined(22)));
-
-  Node& card = side.AddChild("values", CardBox(0));
+  Node& plate = AddGround(side, "plate", {16, 92, box.w - 32, 40}, "ui/round", banner);
+  Label& nameTxt =
+      AddText(plate, prefix + "NameTxt", BoxOf(plate).Inset(4), "", Plain(Outlined(22)));
   const auto addRow = [&](float y, const char* caption, const char* suffix) {
     AddText(card, "caption", {20, y, 56, 32}, caption, Regular(20, kSoftText, Align::Left));
-    return &AddText(card, prefix + suffix, {80, y, kSideWidth - 100, 32}, "",
+    return &AddText(side, prefix + suffix, {80, kCards.y + y, box.w - 100, 32}, "",
                     Bold(22, kPaleGold, Align::Right));
   };
-  return {&name, addRow(7, "레벨", "LevelTxt"), addRow(38, "체력", "HpTxt"),
+  return {&nameTxt, addRow(7, "레벨", "LevelTxt"), addRow(38, "체력", "HpTxt"),
           addRow(69, "승점", "PointTxt"), &stand};
 }
 
 void AddSides(PvpManager::View& view, Node& sheet) {
-  for (const Rect& side : {kLeftSide, kRightSide})
-    AddGround(sheet, "card", CardBox(side.x), "ui/card");
-  view.player = AddSide(sheet.AddChild("playerSide", kLeftSide), "player", Rgb(0x27477A));
-  view.matchUserPanel = &sheet.AddChild("matchUserPanel", kRightSide);
-  view.enemy = AddSide(*view.matchUserPanel, "enemy", Rgb(0x8E2420));
+  view.player = AddSide(sheet, "playerSide", kLeftSide, "player", Rgb(0x27477A));
+  view.enemy = AddSide(sheet, "matchUserPanel", kRightSide, "enemy", Rgb(0x8E2420));
+  view.matchUserPanel = view.enemy.stand->Parent();
   view.notReadyTxt =
       &AddGround(sheet, "notReadyTxt", {420, 150, 256, 160}, "ui/round", kNight.WithAlpha(0.78f))
            .Add<Label>("", Bold(26));

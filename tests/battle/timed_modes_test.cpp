@@ -14,6 +14,10 @@ namespace {
 const StoredValues kStrong{{"22_upgrade_level", "3000,0,0,0,0,0"}, {"11_player_level", "80"}};
 /// Cannot be felled in thirty seconds by a rival of class 1 or an archer of level 1.
 const StoredValues kSturdy{{"10_player_state", "2"}, {"11_player_level", "200"}};
+const StoredValues kVeteran{
+    {"10_player_state", "4"},       {"11_player_level", "250"},
+    {"12_player_class_level", "6"}, {"22_upgrade_level", "19000,490,19000,500,300,500"},
+    {"40_hero_equip", "55,44,30"},  {"41_magic_equip", "18,15,10"}};
 
 StoredValues operator+(StoredValues values, const StoredValues& defaults) {
   values.insert(defaults.begin(), defaults.end());
@@ -136,6 +140,27 @@ TEST_F(CastleTest, AFallEndsItAtOnceAndFormerArchersDoNotShootInWaves) {
   EXPECT_FALSE(WaitUntil(isUnderFire, 40));
 }
 
+TEST_F(CastleTest, EveryLevelReturnsToTheStageAlsoInFever) {
+  Begin(kVeteran + StoredValues{{"19_max_story", "11"},
+                                {"49_castle_ticket", "11"},
+                                {"58_once_package", "0,0,0,0,1"}});
+  Tap("castleButton");
+  bool hadFever = false;
+  for (int level = 1; level <= kCastleCount; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_TRUE(WaitUntil([&] { return !Battle().isBossFight; }, 25));
+    Game().castleMgr->ButtonStartCastleBattle();
+    ASSERT_TRUE(WaitUntil([&] { return !Battle().isCastleFight; }, 34));
+    hadFever = hadFever || Battle().isFever;
+    ExpectStageGoesOn();
+    WaitFor("nextCastleButton");
+    Tap("nextCastleButton");
+  }
+  EXPECT_TRUE(hadFever);
+  EXPECT_TRUE(Shows("마지막 관문입니다."));
+  EXPECT_EQ(Stored("54_castle_total"), "11");
+}
+
 TEST_F(TimedModeTest, NeitherStartsWhileOneRunsAndARefusalCostsNothing) {
   Begin(kSturdy + StoredValues{{"67_pvp_user", "1"}});
   const auto expectRefusals = [&](std::string_view notice) {
@@ -197,10 +222,6 @@ TEST_F(DuelTest, TheStrongestHouseRivalFellsABeginnerAndYieldsToAVeteran) {
                                       {"65_pvp_class", "12"},
                                       {"66_pvp_score", "2100"},
                                       {"60_last_match", "1"}};
-  const StoredValues kVeteran{
-      {"10_player_state", "4"},       {"11_player_level", "250"},
-      {"12_player_class_level", "6"}, {"22_upgrade_level", "19000,490,19000,500,300,500"},
-      {"40_hero_equip", "55,44,30"},  {"41_magic_equip", "18,15,10"}};
   for (const auto& [player, result] : {std::pair{kStrong, "패"}, {kVeteran, "승"}}) {
     Begin(player + kAgainstRivalOne);
     Tap("pvpButton");
@@ -277,6 +298,13 @@ TEST_F(DuelTest, ASearchThatFindsNobodySaysSoAndCanBeRepeated) {
   Tap("pvpButton");
   EXPECT_TRUE(Shows("찾지 못했습니다"));
   EXPECT_FALSE(IsEnabled("startPvpButton"));
+
+  // It does not work through a class full of entries without snapshots.
+  for (std::int64_t index = 1000; index < 1200; ++index) {
+    Database().Set("PvpClass/1/gone" + std::to_string(index) + "/userIndex", DbValue(index));
+  }
+  Search();
+  EXPECT_TRUE(Shows("찾지 못했습니다"));
 
   SetOnlyOpponent(1, "100,1,0,1,0,1,1,1");
   Search();
