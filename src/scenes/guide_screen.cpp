@@ -42,7 +42,8 @@ void AddPanel(MainScene& scene, TutorialManager& guide) {
   view.tutoTxt = &AddText(well, "tutoTxt", {10, 2, 290, 35}, "", Bold(22, kWhite, Align::Left));
 
   const Rect claimBox{324, 9, 92, 64};
-  view.rewardEffect = &AddGround(panel, "rewardEffect", claimBox.Inset(-7), "ui/round", Rgb(0xFF9A2E));
+  view.rewardEffect =
+      &AddGround(panel, "rewardEffect", claimBox.Inset(-7), "ui/round", Rgb(0xFF9A2E));
   view.rewardEffect->Add<Breathing>();
   Button& claim = AddButton(panel, "tutoRewardButton", claimBox, "", ButtonLook::Green,
                             [&guide] { guide.ButtonCleadTutorial(); });

@@ -100,7 +100,9 @@ class GuideWalk : public FlowTest {
 TEST_F(GuideWalk, EveryGoalCanBeReachedWhileItIsShown) {
   // The gold and the merit spare him the hours of fighting that they would take, and the first
   // collection is a matter of luck.
-  StartWith({{"14_gold", "1000000000000"}, {"16_contri", "100"}, {"56_hero_collect_level", "1,0,0,0,0,0,0,0,0,0,0,0"}});
+  StartWith({{"14_gold", "1000000000000"},
+             {"16_contri", "100"},
+             {"56_hero_collect_level", "1,0,0,0,0,0,0,0,0,0,0,0"}});
   for (int step = 1; step <= 34; ++step) {
     const std::string goal = Text("tutoTxt");
     SCOPED_TRACE(testing::Message() << step << ": " << goal);
