@@ -26,7 +26,7 @@ constexpr std::int64_t kSpecial = 100'000'000, kGoldCoins = 2'000'000'000, kPiec
 // What is bought, and what it costs and brings.
 constexpr int kDrawsPerBatch = 11, kBatchPrice = 200, kCoinsPerBatch = 1'000;
 constexpr int kShopHeroPrice = 100'000;
-constexpr int kCopiesLostPerMerge = 20 - 5;
+constexpr int kPiecesMerged = 20, kCopiesLostPerMerge = kPiecesMerged - 5;
 
 constexpr int kLongestLifeMicroseconds = 60'000;
 
@@ -43,11 +43,14 @@ StoredValues RichAndIdle() {
 }
 
 [[noreturn]] void ShopForEver(TestPlayer& player, Random random) {
+  std::vector<std::string_view> merge{"tab_1", "mergeButton"};
+  merge.insert(merge.end(), kPiecesMerged, "cell_0");
+  merge.insert(merge.end(), {"startMergeButton", "exitButton"});
   const std::vector<std::string_view> errands[] = {
       {"tab_0", "upgrade_0/Button01"},
       {"tab_5", "shopTab_4", "goods_3/buyButton"},
       {"gatchaButton", "gachaButton_2", "exitButton", "gatchaPanel/body/closeButton"},
-      {"tab_1", "mergeButton", "autoSelectButton", "startMergeButton", "exitButton"}};
+      merge};
   while (true) {
     for (const std::string_view button : errands[random.Int(0, std::ssize(errands) - 1)]) {
       TapWhenFree(player, button);
