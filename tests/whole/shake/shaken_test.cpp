@@ -29,6 +29,8 @@ struct Beginning {
   StoredValues (*record)();
 };
 
+void PrintTo(const Beginning& beginning, std::ostream* out) { *out << beginning.name; }
+
 constexpr Beginning kBeginnings[] = {
     {"NewAccount", [] { return StoredValues{}; }},
     {"EarlyRecord",
@@ -109,10 +111,12 @@ class Shaken : private TemporaryFolder, public TestPlayer, public testing::TestW
 
   void CheckRecordLoadsAgain() {
     const auto held = Belongings(*Game().dataMgr);
-    Require(Quit(), "every write is saved");
+    const bool isOffline = !GetEngine().backend.Reachable();
+    const bool saved = Quit();
+    Require(saved || isOffline, "every write is saved");
     for (const auto& [key, value] : held) {
       const std::string name(NameOf(key)), stored = Stored(name);
-      Require(stored == value.text, fmt::format("{} is {}, not {}", name, value.text, stored));
+      Require(!saved || stored == value.text, fmt::format("{} is {}, not {}", name, value.text, stored));
     }
     AdvanceClock(std::chrono::hours(5));
     ++options.seed;
@@ -136,8 +140,8 @@ TEST_P(Shaken, TheGameStaysSound) {
       CheckCounts();
       const bool isLast = action == actions;
       if (HasQuit()) {
-        shaker.Relent();
         CheckRecordLoadsAgain();
+        shaker.Relent();
       } else if (isLast || action % kActionsPerCalm == 0) {
         shaker.Relent();
         CheckBattleGoesOn();
@@ -149,8 +153,7 @@ TEST_P(Shaken, TheGameStaysSound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, Shaken, testing::ValuesIn(kBeginnings),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(From, Shaken, testing::ValuesIn(kBeginnings));
 
 }  // namespace
 }  // namespace hasol
