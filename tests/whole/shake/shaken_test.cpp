@@ -89,9 +89,9 @@ class Shaken : private TemporaryFolder, public TestPlayer, public testing::TestW
     }
   }
 
-  /// Changes with every hit of a stage battle.
+  /// Changes with every hit of a stage battle: it adds to the total shown, or kills.
   std::string Blows() {
-    std::string blows = std::to_string(Game().dataMgr->totalDeadEnemy);
+    std::string blows = std::to_string(Game().dataMgr->playerExp);
     for (const char* name : {"DamageText", "DamageBossText"}) {
       const Node* total = Game().battleMgr->view.battlePanel->Find(name);
       if (total) blows += total->GetInChildren<Label>()->Text();
@@ -148,7 +148,8 @@ TEST_P(Shaken, TheGameStaysSound) {
         if (isLast || action % (kActionsPerCalm * kCalmsPerRestart) == 0) CheckRecordLoadsAgain();
       }
     } catch (const std::exception& error) {
-      FAIL() << "seed " << seed << ", action " << action << ": " << error.what();
+      FAIL() << "seed " << seed << ", action " << action << ": " << error.what()
+             << "\nThe screen shows: " << (HasQuit() ? "" : ScreenText());
     }
   }
 }
