@@ -30,7 +30,8 @@ void GuideBot::CompleteGoal() {
   for (int round = 0; !IsReached(); ++round) {
     const std::string goal = player.Text("tutoTxt");
     if (round == kMostRoundsPerGoal) {
-      throw std::runtime_error(fmt::format("\"{}\" is out of reach: {}", goal, player.ScreenText()));
+      throw std::runtime_error(
+          fmt::format("\"{}\" is out of reach: {}", goal, player.ScreenText()));
     }
     Attempt(goal);
     if (!IsReached()) Earn();
@@ -133,7 +134,8 @@ void GuideBot::UseFirstOwned(std::initializer_list<std::string_view> tabs) {
   Open(tabs);
   Open({"arrayButton", "array_1"});
   std::vector<ScreenReport::Entry> cells = player.Screen().buttons;
-  std::erase_if(cells, [](const auto& button) { return button.path.find("/cell_") == button.path.npos; });
+  std::erase_if(cells,
+                [](const auto& button) { return button.path.find("/cell_") == button.path.npos; });
   if (cells.empty()) throw std::runtime_error("no roster is shown: " + player.ScreenText());
   const auto place = [](const auto& cell) { return std::pair(cell.rect.y, cell.rect.x); };
   player.TapAt(std::ranges::min(cells, {}, place).rect.Centre());

@@ -35,9 +35,9 @@ constexpr Beginning kBeginnings[] = {
     {"NewAccount", [] { return StoredValues{}; }},
     {"EarlyRecord",
      [] {
-       return StoredValues{{"53_tuto_num", "25"},  {"21_max_stage", "30"},
+       return StoredValues{{"53_tuto_num", "25"},     {"21_max_stage", "30"},
                            {"11_player_level", "50"}, {"14_gold", "50000000"},
-                           {"15_special", "3000"}, {"16_contri", "20000"}};
+                           {"15_special", "3000"},    {"16_contri", "20000"}};
      }},
     {"LateRecord", LateRecord},
     {"MaxedRecord", MaxedRecord},
@@ -46,24 +46,42 @@ constexpr Beginning kBeginnings[] = {
 /// What has to be in the store as soon as it changes.
 std::map<RecordKey, RecordText> Belongings(const PlayerRecord& r) {
   using enum RecordKey;
-  return {{Special, r.special},           {Contri, r.contri},
-          {GoldCoin, r.goldCoin},         {PlayerState, r.playerState},
-          {PlayerClassLevel, r.playerClassLevel}, {MaxStory, r.maxStory},
-          {MaxStage, r.maxStage},         {UpgradeLevel, r.upgradeLv},
-          {SkillLevel, r.skillLv},        {QuestLevel, r.questLv},
-          {HeroLevel, r.heroLv},          {HeroPiece, r.heroPiece},
-          {MagicLevel, r.magicHeroLv},    {MagicPiece, r.magicHeroPiece},
-          {WeaponLevel, r.weaponLevel},   {WeaponClassLevel, r.weaponClassLevel},
-          {WeaponPiece, r.weaponPiece},   {ArmorLevel, r.armorLevel},
-          {ArmorClassLevel, r.armorClassLevel}, {ArmorPiece, r.armorPiece},
-          {AccLevel, r.accLevel},         {AccClassLevel, r.accClassLevel},
-          {AccPiece, r.accPiece},         {TreasureLevel, r.treasureLevel},
-          {TreasurePiece, r.treasurePiece}, {HeroEquip, r.heroEquipArr},
-          {MagicEquip, r.magicEquipArr},  {WeaponEquip, r.currentWeaponNum},
-          {MissionLevel, r.missionLv},    {HeroCollectLevel, r.heroCollectionLv},
-          {CastleTicket, r.castleTicket}, {PvpTicket, r.pvpTicket},
-          {PvpClass, r.pvpClass},         {TutoNum, r.tutoNum},
-          {NormalPackage, r.normalPackage}, {OncePackage, r.oncePackage},
+  return {{Special, r.special},
+          {Contri, r.contri},
+          {GoldCoin, r.goldCoin},
+          {PlayerState, r.playerState},
+          {PlayerClassLevel, r.playerClassLevel},
+          {MaxStory, r.maxStory},
+          {MaxStage, r.maxStage},
+          {UpgradeLevel, r.upgradeLv},
+          {SkillLevel, r.skillLv},
+          {QuestLevel, r.questLv},
+          {HeroLevel, r.heroLv},
+          {HeroPiece, r.heroPiece},
+          {MagicLevel, r.magicHeroLv},
+          {MagicPiece, r.magicHeroPiece},
+          {WeaponLevel, r.weaponLevel},
+          {WeaponClassLevel, r.weaponClassLevel},
+          {WeaponPiece, r.weaponPiece},
+          {ArmorLevel, r.armorLevel},
+          {ArmorClassLevel, r.armorClassLevel},
+          {ArmorPiece, r.armorPiece},
+          {AccLevel, r.accLevel},
+          {AccClassLevel, r.accClassLevel},
+          {AccPiece, r.accPiece},
+          {TreasureLevel, r.treasureLevel},
+          {TreasurePiece, r.treasurePiece},
+          {HeroEquip, r.heroEquipArr},
+          {MagicEquip, r.magicEquipArr},
+          {WeaponEquip, r.currentWeaponNum},
+          {MissionLevel, r.missionLv},
+          {HeroCollectLevel, r.heroCollectionLv},
+          {CastleTicket, r.castleTicket},
+          {PvpTicket, r.pvpTicket},
+          {PvpClass, r.pvpClass},
+          {TutoNum, r.tutoNum},
+          {NormalPackage, r.normalPackage},
+          {OncePackage, r.oncePackage},
           {MonthPackage, r.monthPackage}};
 }
 
@@ -71,7 +89,9 @@ void Require(bool holds, std::string_view rule) {
   if (!holds) throw std::runtime_error(fmt::format("it does not hold that {}", rule));
 }
 
-class Shaken : private TemporaryFolder, public TestPlayer, public testing::TestWithParam<Beginning> {
+class Shaken : private TemporaryFolder,
+               public TestPlayer,
+               public testing::TestWithParam<Beginning> {
  protected:
   Shaken() : TestPlayer(Path()) {}
 
@@ -104,7 +124,9 @@ class Shaken : private TemporaryFolder, public TestPlayer, public testing::TestW
     const BattleManager& battle = *Game().battleMgr;
     for (int hit = 0; hit < 3; ++hit) {
       const std::string before = Blows();
-      const auto hasHit = [&] { return battle.battleStatus == Content::Stage && Blows() != before; };
+      const auto hasHit = [&] {
+        return battle.battleStatus == Content::Stage && Blows() != before;
+      };
       Require(WaitUntil(hasHit, kLongestInterludeSeconds), "the stage battle goes on");
     }
   }
@@ -116,7 +138,8 @@ class Shaken : private TemporaryFolder, public TestPlayer, public testing::TestW
     Require(saved || isOffline, "every write is saved");
     for (const auto& [key, value] : held) {
       const std::string name(NameOf(key)), stored = Stored(name);
-      Require(!saved || stored == value.text, fmt::format("{} is {}, not {}", name, value.text, stored));
+      Require(!saved || stored == value.text,
+              fmt::format("{} is {}, not {}", name, value.text, stored));
     }
     AdvanceClock(std::chrono::hours(5));
     ++options.seed;

@@ -9,7 +9,12 @@ namespace {
 constexpr int kLongestInterruption = 6;
 
 constexpr const char* kTexts[] = {
-    "안녕하세요", "1234", " ", "<color=red>빨강</color>", "a/b.c#[$]\"\\{}", "🐎é",
+    "안녕하세요",
+    "1234",
+    " ",
+    "<color=red>빨강</color>",
+    "a/b.c#[$]\"\\{}",
+    "🐎é",
     "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타파하"};
 
 void CollectButtons(Node& node, std::vector<Node*>& buttons) {
@@ -69,7 +74,8 @@ void Shaker::Drag() {
 }
 
 void Shaker::Type() {
-  if (player.GetEngine().TextInputArea()) player.Type(kTexts[random.Int(0, std::ssize(kTexts) - 1)]);
+  if (player.GetEngine().TextInputArea())
+    player.Type(kTexts[random.Int(0, std::ssize(kTexts) - 1)]);
   player.Enter();
 }
 
