@@ -9,7 +9,6 @@
 #include "items/catalogue.h"
 #include "items/item.h"
 #include "online/duel_titles.h"
-#include "platform/chat_log.h"
 #include "platform/nickname.h"
 #include "platform/numbers.h"
 #include "platform/text.h"

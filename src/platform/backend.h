@@ -62,7 +62,11 @@ class Backend {
   /// False while writes cannot be saved (no connection, a full disk). They wait and are not lost.
   virtual bool Reachable() const = 0;
 
-  /// Begins a frame: delivers the replies that have arrived.
+  /// Drops every write that is asked for from now on, unanswered. Reads go on.
+  virtual void StopWriting() = 0;
+
+  /// Begins a frame: delivers the replies that have arrived. If a handler throws, those after it
+  /// wait for the next call.
   virtual void Poll() = 0;
   /// Ends a frame: sends its requests. Its writes are saved together or not at all.
   virtual void Commit() = 0;

@@ -7,6 +7,7 @@ namespace hasol {
 void Behaviour::StartRoutine(Routine routine) { engine.routines.Start(*this, std::move(routine)); }
 
 void Behaviour::OnShownChanged(bool shown) {
+  if (shown == slot.has_value()) return;
   if (shown) {
     engine.behaviours.Add(*this);
     OnEnable();
@@ -22,7 +23,7 @@ void Behaviours::Add(Behaviour& behaviour) {
 }
 
 void Behaviours::Remove(Behaviour& behaviour) {
-  shown[behaviour.slot] = nullptr;
+  shown[*std::exchange(behaviour.slot, std::nullopt)] = nullptr;
   hasGaps = true;
 }
 

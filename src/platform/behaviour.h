@@ -2,6 +2,7 @@
 // it owns routines, which go on while it is hidden and end when it is destroyed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/node.h"
@@ -31,7 +32,7 @@ class Behaviour : public Component {
   friend class Behaviours;
   void OnShownChanged(bool shown) final;
 
-  std::size_t slot = 0;
+  std::optional<std::size_t> slot;  ///< Its place among the shown behaviours, while it has one.
   bool started = false;
 };
 
@@ -45,10 +46,10 @@ class Behaviours {
   void Sweep();
 
   /// Visits those that are shown now and still are when their turn comes, starting new ones first.
-  template <class Visit>
-  void ForEach(Visit visit) {
+  template <class Start, class Visit>
+  void ForEach(Start start, Visit visit) {
     for (std::size_t i = 0, count = shown.size(); i < count; ++i) {
-      if (shown[i] && !std::exchange(shown[i]->started, true)) shown[i]->Start();
+      if (shown[i] && !std::exchange(shown[i]->started, true)) start(*shown[i]);
       if (shown[i]) visit(*shown[i]);
     }
   }

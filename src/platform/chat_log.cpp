@@ -5,6 +5,8 @@
 
 #include <charconv>
 
+#include "platform/text.h"
+
 namespace hasol {
 namespace {
 
@@ -36,10 +38,6 @@ std::string_view Trimmed(std::string_view log) {
 }
 
 }  // namespace
-
-bool IsControlCharacter(char32_t character) {
-  return character < U' ' || (character >= 0x7F && character <= 0x9F);
-}
 
 std::string MakeChatPost(int place, std::string_view nickname, std::string_view text) {
   std::u32string typed = utf8::utf8to32(utf8::replace_invalid(text)).substr(0, kMaxChatLength);

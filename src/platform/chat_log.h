@@ -12,8 +12,6 @@ namespace hasol {
 /// Of the typed text, in characters.
 inline constexpr std::size_t kMaxChatLength = 100;
 
-bool IsControlCharacter(char32_t character);
-
 /// "[<color=#C>7위</color>]name : text". The text is cut to `kMaxChatLength`, control characters
 /// become blanks, and "[", "<" and ">" their full-width forms, so it can hold no post and no tag.
 std::string MakeChatPost(int place, std::string_view nickname, std::string_view text);

@@ -48,7 +48,8 @@ std::string_view Engine::ApplicationVersion() { return HASOL_VERSION; }
 
 template <class Call>
 void Engine::CallBehaviours(const Call& call) {
-  behaviours.ForEach([&](Behaviour& behaviour) { Attempt([&] { call(behaviour); }); });
+  behaviours.ForEach([&](Behaviour& behaviour) { Attempt([&] { behaviour.Start(); }); },
+                     [&](Behaviour& behaviour) { Attempt([&] { call(behaviour); }); });
 }
 
 void Engine::Frame(float seconds) {
@@ -59,9 +60,11 @@ void Engine::Frame(float seconds) {
   time.delta = IsPaused() ? 0 : time.realDelta * timeScale;
   time.now += time.delta;
 
-  backend.Poll();
+  Attempt([this] { backend.Poll(); });
   scenes.AdvanceLoads();
   input.Dispatch();
+  // A tap that stops the game does so at once, or a countdown could still end behind its advert.
+  if (IsPaused()) time.now -= std::exchange(time.delta, 0.0f);
   for (unsimulated += time.delta; unsimulated >= Physics::kStep; unsimulated -= Physics::kStep) {
     CallBehaviours([](Behaviour& behaviour) { behaviour.FixedUpdate(Physics::kStep); });
     Attempt([this] { physics.Step(); });

@@ -9,7 +9,7 @@ namespace {
 
 std::u32string Printable(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);
-  std::erase_if(characters, [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
+  std::erase_if(characters, IsControlCharacter);
   return characters;
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/chat_log.h"
+#include "platform/text.h"
 
 namespace hasol {
 

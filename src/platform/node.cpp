@@ -87,9 +87,9 @@ void Node::RefreshShown() {
   const bool now = active && (!parent || parent->shown);
   if (now == shown) return;
   shown = now;
-  // By index, because a component may add components or children when it is told.
+  // A component that is told may add components or children, or switch the node back.
   for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-    components[i]->OnShownChanged(now);
+    components[i]->OnShownChanged(shown);
   }
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshShown();
 }

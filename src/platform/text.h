@@ -15,6 +15,10 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 int CountCharacters(std::string_view text);
 
+constexpr bool IsControlCharacter(char32_t character) {
+  return character < U' ' || (character >= 0x7F && character <= 0x9F);
+}
+
 /// The pieces between the separators; a text without one is a single piece, even if it is empty.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -44,6 +44,7 @@ void DbManager::LoadRandomValue() {
 
 Routine DbManager::ShowStopNotice() {
   writable = false;
+  engine.backend.StopWriting();  // Nor to the shared tables.
   view.stopNoticePanel->Show();
   co_await Seconds(1);
   engine.Quit();

@@ -19,19 +19,18 @@ Routine SceneLoader::LoadScene(std::string sceneName, LoadMode mode) {
 
 Routine SceneLoader::Fade(float finalAlpha) {
   engine.scenes.SetActive(kMainScene);
-  co_await FadeOverlay(&fadeCg, finalAlpha, fadeDuration);
-  engine.scenes.Unload(kLoaderScene);
-}
-
-Routine FadeOverlay(Node* overlay, float finalAlpha, float seconds) {
-  overlay->blocksPointer = true;
-  float& alpha = overlay->tint.a;
-  const float speed = std::abs(alpha - finalAlpha) / seconds;
+  fadeCg.blocksPointer = true;
+  float& alpha = fadeCg.tint.a;
+  const float speed = std::abs(alpha - finalAlpha) / fadeDuration;
   while (std::abs(alpha - finalAlpha) > 1e-6f) {
-    const float step = speed * co_await NextFrame();
+    co_await NextFrame();
+    // In real time: without a network the game stands still, and the panel that says so is under
+    // the overlay.
+    const float step = speed * engine.time.realDelta;
     alpha += std::clamp(finalAlpha - alpha, -step, step);
   }
-  overlay->blocksPointer = false;
+  fadeCg.blocksPointer = false;
+  engine.scenes.Unload(kLoaderScene);
 }
 
 }  // namespace hasol

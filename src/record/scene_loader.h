@@ -32,7 +32,4 @@ class SceneLoader : public Behaviour {
   std::map<std::string, LoadMode> loadScenes;
 };
 
-/// Moves an overlay's alpha to `finalAlpha` at an even pace; it blocks the pointer meanwhile.
-Routine FadeOverlay(Node* overlay, float finalAlpha, float seconds);
-
 }  // namespace hasol

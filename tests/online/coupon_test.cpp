@@ -5,6 +5,7 @@
 
 #include "online/coupon_rules.h"
 #include "online/owned_items.h"
+#include "support/faulty_backend.h"
 #include "support/flow_test.h"
 
 namespace hasol {
@@ -52,6 +53,8 @@ class CouponFlow : public FlowTest {
     EXPECT_EQ(Text("couponInput"), "");
     return std::stoi(Stored("15_special")) - before;
   }
+
+  Faults faults;
 };
 
 TEST_F(CouponFlow, AForumCodePaysOnceForEachPositionThatHoldsIt) {
@@ -94,6 +97,20 @@ TEST_F(CouponFlow, EachWebCouponPaysOnce) {
   EXPECT_EQ(Redeem(code(11)), 0);
   EXPECT_TRUE(Shows(kWrong));
   EXPECT_TRUE(IsEnabled("couponInputButton"));
+}
+
+TEST_F(CouponFlow, AWebCheckThatFailsPaysNothingAndCanBeTriedAgain) {
+  constexpr char kCode[] = "SPRING-2027-ABC";
+  Database().SetJson(std::string("WebCoupons/") + kCode, "3");
+  options.interpose = Suffering(faults);
+  Open();
+  for (const Faults& fault : {Faults{.webIsDown = true}, Faults{.webBody = "11"}}) {
+    faults = fault;
+    EXPECT_EQ(Redeem(kCode), 0);
+    EXPECT_TRUE(Shows(kWrong));
+  }
+  faults = {};
+  EXPECT_EQ(Redeem(kCode), 110);
 }
 
 TEST_F(CouponFlow, OnePartnerCodePaysAndTheBoxTakesNoOtherMeanwhile) {

@@ -6,6 +6,7 @@
 #include "platform/input_field.h"
 #include "platform/label.h"
 #include "platform/scroll_view.h"
+#include "platform/shown_watcher.h"
 
 namespace hasol {
 namespace {
@@ -69,6 +70,47 @@ TEST_F(BareEngine, AnIndexOutsideItsTableAbandonsOnlyItsOwnRoutine) {
   EXPECT_THAT(log, ElementsAre("goes on"));
   EXPECT_EQ(engine.CountAbandoned(), 1);
   EXPECT_EQ(engine.routines.Count(), 0);
+}
+
+TEST_F(BareEngine, AnAbandonedReplyLeavesTheOthersWithTheirOwnAnswers) {
+  Log log;
+  backend->Read("Event", [&](const DbReply&) { log.at(7) = "never"; });
+  backend->Get("/time", [&](const auto& body) { log.push_back(body.value_or("")); });
+  Run(0.1f);
+  EXPECT_EQ(engine.CountAbandoned(), 1);
+  EXPECT_THAT(log, ElementsAre(testing::MatchesRegex("[0-9-]{10} [0-9:]{8}")));
+}
+
+TEST_F(BareEngine, NoWaitEndsInTheFrameOfTheTapThatStopsTheGame) {
+  Log log;
+  Button& button = engine.Canvas().AddChild("advert", kScreen).Add<Button>([this] {
+    engine.SetPaused(PauseCause::Advert, true);
+  });
+  button.StartRoutine(Note(&log, "ran out", Engine::kFrameSeconds));
+  engine.Send({PointerDown, kScreen.Centre()});
+  engine.Send({PointerUp, kScreen.Centre()});
+  Run(1);
+  EXPECT_THAT(log, ElementsAre());
+  engine.SetPaused(PauseCause::Advert, false);
+  engine.Frame();
+  EXPECT_THAT(log, ElementsAre("ran out"));
+}
+
+TEST_F(BareEngine, ANodeThatHidesItselfAsItIsShownTakesNoOtherOutOfTheFrame) {
+  struct Counter : Behaviour {
+    using Behaviour::Behaviour;
+    void Update(float /*dt*/) override { ++updates; }
+    int updates = 0;
+  };
+  const Counter& other = engine.World().AddChild("other").Add<Counter>();
+  Node& shy = engine.World().AddChild("shy");
+  shy.Hide();
+  shy.Add<ShownWatcher>().onChanged = [&shy](bool /*shown*/) { shy.Hide(); };
+  const Counter& own = shy.Add<Counter>();
+  shy.Show();
+  engine.Frame();
+  EXPECT_EQ(other.updates, 1);
+  EXPECT_EQ(own.updates, 0);
 }
 
 TEST_F(BareEngine, OverlappingTweensLeaveANodeWhereAndAsLargeAsItWas) {

@@ -1,10 +1,12 @@
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
+#include "record/db_manager.h"
 #include "record/object_pooling.h"
 #include "record/sound_manager.h"
 #include "scenes/wiring.h"
 #include "support/flow_test.h"
+#include "support/full_disk.h"
 
 namespace hasol {
 namespace {
@@ -61,6 +63,19 @@ TEST_F(Shell, WithoutNetworkTheGameStandsStill) {
   Wait(60);
   EXPECT_FALSE(IsShown("offLinePanel"));
   EXPECT_EQ(Stored("45_play_time"), "60");
+}
+
+TEST_F(Shell, OnAFullDiskTheGameStandsStillAndItsWritesWait) {
+  {
+    const FullDisk full;
+    Game().dbMgr->SaveContri(777);
+    Wait(5);
+  }
+  EXPECT_TRUE(IsShown("offLinePanel"));
+  EXPECT_EQ(Stored("16_contri"), "0");
+  Wait(1);
+  EXPECT_FALSE(IsShown("offLinePanel"));
+  EXPECT_EQ(Stored("16_contri"), "777");
 }
 
 TEST_F(Shell, SettingsTakeEffectAndOutlastARestart) {

@@ -2,6 +2,7 @@
 #include "record/data_manager.h"
 #include "record/db_manager.h"
 #include "scenes/wiring.h"
+#include "support/faulty_backend.h"
 #include "support/flow_test.h"
 
 namespace hasol {
@@ -17,6 +18,8 @@ class StartUp : public FlowTest {
     if (!name.empty()) player.Type(name);
     player.Tap("createButton");
   }
+
+  Faults faults;
 };
 
 TEST_F(StartUp, ANewPlayerGetsTheIntroAnIndexAndARecordAndLaterGoesStraightIn) {
@@ -55,6 +58,47 @@ TEST_F(StartUp, AnotherVersionEndsOnTheVersionPanel) {
   Wait(30);
   EXPECT_TRUE(IsShown("versionPanel"));
   EXPECT_FALSE(IsShown("userNameInput"));
+}
+
+TEST_F(StartUp, WithoutNetworkThePlayerIsToldSoAndSignedInWhenItComes) {
+  Launch();
+  Network(false);
+  WaitFor("startButton");
+  Tap("startButton");
+  Wait(5);
+  EXPECT_TRUE(Shows("연결 끊김")) << ScreenText();
+  Network(true);
+  WaitFor("userNameInput", 30);
+}
+
+TEST_F(StartUp, AFailedReadOfTheIdentityOrTheRecordStartsNothingAndWritesNothing) {
+  Start();
+  Quit();
+  Database().Set(User("/user_info/64_random_val"), DbValue());
+  const DbValue before = Database().Get(User());
+  options.interpose = Suffering(faults);
+  for (const char* below : {"", "/user_info"}) {
+    faults.failedRead = User(below);
+    PassTitle();
+    Wait(3);
+    EXPECT_TRUE(Shows("데이터 베이스 오류")) << below;
+    Quit();
+    EXPECT_TRUE(Database().Get(User()) == before) << below;
+  }
+}
+
+TEST_F(StartUp, ATimeReplyThatIsNoDateAndTimeStoresNothing) {
+  Start();
+  const std::string first = Stored("74_login_time");
+  options.interpose = Suffering(faults);
+  for (const char* body : {"Bad Gateway", "2024-03-05", "2024-02-30 12:00:00", ""}) {
+    faults.webBody = body;
+    Restart();
+    EXPECT_EQ(Stored("74_login_time"), first) << body;
+  }
+  faults.webBody = "2024-03-05 09:00:00";
+  Restart();
+  EXPECT_EQ(Stored("74_login_time"), faults.webBody);
 }
 
 TEST_F(StartUp, ANicknameMustBeValidAndOnlyOneOfTwoPlayersWinsIt) {
@@ -170,9 +214,12 @@ TEST_F(StartUp, ASecondStartOfTheAccountStopsTheFirstWhichWritesNothingMore) {
   later.options.seed = 2;
   later.Start();
   ASSERT_TRUE(WaitUntil([&] { return IsShown("stopNoticePanel"); }, 2));
-  FindManagers(GetEngine())->dbMgr->SaveContri(777);
+  DbManager& db = *FindManagers(GetEngine())->dbMgr;
+  db.SaveContri(777);
+  db.AddRankScore();
   Wait(1.1);
   EXPECT_TRUE(HasQuit());
+  EXPECT_FALSE(Database().Get("StageRank/all_rank/" + UserId()).Exists());
   EXPECT_EQ(Stored("16_contri"), "0");
   later.Wait(5);
   EXPECT_FALSE(later.HasQuit());

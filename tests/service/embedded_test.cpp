@@ -1,14 +1,13 @@
 // The embedded service as a game meets it.
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include "platform/chat_log.h"
 #include "service/operator.h"
 #include "service/support.h"
+#include "support/full_disk.h"
 
 namespace hasol::service_test {
 namespace {
@@ -22,21 +21,6 @@ using testing::ThrowsMessage;
 std::string Contents(const fs::path& file) {
   return (std::stringstream() << std::ifstream(file).rdbuf()).str();
 }
-
-/// Makes every write to a file fail for as long as it lives.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit nothing{0, normal.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &nothing);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal); }
-
- private:
-  rlimit normal;
-};
 
 class Embedded : public testing::Test {
  protected:

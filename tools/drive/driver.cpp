@@ -57,13 +57,16 @@ bool IsReachable(const Node* node) { return IsInView(node) && CoverAtCentre(*nod
 }  // namespace
 
 struct Driver::Game {
-  Game(DriverResources& resources, const BackendOptions& backend, std::uint64_t seed)
+  Game(DriverResources& resources, const BackendOptions& backend, const DriverOptions& options)
       : profile(OpenProfile(backend)),
-        engine({resources.assets, resources.typefaces, recorder, recorder, *profile.backend,
-                profile.settings, profile.folder, seed}) {}
+        interposed(options.interpose ? options.interpose(*profile.backend) : nullptr),
+        engine({resources.assets, resources.typefaces, recorder, recorder,
+                interposed ? *interposed : *profile.backend, profile.settings, profile.folder,
+                options.seed}) {}
 
   Recorder recorder;
   Profile profile;
+  std::unique_ptr<Backend> interposed;
   Engine engine;
   std::optional<Offscreen> offscreen;
 };
@@ -78,7 +81,7 @@ void Driver::Launch() {
   BackendOptions backend = options.backend;
   backend.lockstep = true;
   backend.clock = [this] { return Now(); };
-  game = std::make_unique<Game>(resources, backend, options.seed);
+  game = std::make_unique<Game>(resources, backend, options);
   options.boot(game->engine);
   WaitFrames(1);
 }

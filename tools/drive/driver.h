@@ -36,6 +36,8 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   /// Where the embedded service's clock starts, to follow game time; unset, it is the real one.
   std::optional<std::chrono::sys_seconds> clock;
+  /// Optional: makes what the game talks to in place of the service, which it may pass calls on to.
+  std::function<std::unique_ptr<Backend>(Backend& service)> interpose;
 };
 
 /// What is on screen and not under a panel.

@@ -1,6 +1,8 @@
 #include "service/client/client.h"
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <list>
 #include <utility>
 
@@ -18,6 +20,13 @@ DbReply ToReply(Answer answer) {
     return {DbReply::Status::Refused, {}, "refused by the access rules"};
   }
   return {DbReply::Status::Failed, {}, answer.value.Text()};
+}
+
+template <class T>
+T TakeFirst(std::deque<T>& queue) {
+  T first = std::move(queue.front());
+  queue.pop_front();
+  return first;
 }
 
 class Client final : public ServiceBackend {
@@ -73,22 +82,18 @@ class Client final : public ServiceBackend {
 
   bool Reachable() const override { return plugged && mailbox.IsUp(); }
   void SetReachable(bool reachable) override { plugged = reachable; }
+  void StopWriting() override { writes = false; }
 
   void Poll() override {
     if (!link || !plugged) return;
     link->Poll();
     Mailbox::Arrivals arrivals = mailbox.Collect();
-    // Any handler may close the backend.
-    for (const auto& done : std::exchange(authentications, {})) {
-      if (link) done(key);
-    }
-    for (Answer& answer : arrivals.answers) {
-      if (!link) return;
-      const Handler handler = std::move(handlers.front());
-      handlers.pop_front();
-      handler(std::move(answer));
-    }
-    for (const PathChange& change : arrivals.changes) Announce(change);
+    std::ranges::move(arrivals.answers, std::back_inserter(answers));
+    std::ranges::move(arrivals.changes, std::back_inserter(changes));
+    // Any handler may close the backend, or throw.
+    while (link && !authentications.empty()) TakeFirst(authentications)(key);
+    while (link && !answers.empty()) TakeFirst(handlers)(TakeFirst(answers));
+    while (!changes.empty()) Announce(TakeFirst(changes));
   }
 
   void Commit() override {
@@ -126,7 +131,7 @@ class Client final : public ServiceBackend {
   }
 
   void Ask(Request request, Handler handler) {
-    if (!link) return;
+    if (!link || (request.IsWrite() && !writes)) return;
     frame.push_back(std::move(request));
     handlers.push_back(std::move(handler));
   }
@@ -152,6 +157,7 @@ class Client final : public ServiceBackend {
   /// Null once closed.
   std::unique_ptr<Link> link;
   bool plugged = true;
+  bool writes = true;
   bool saved = true;
 
   std::vector<Request> frame;
@@ -159,7 +165,10 @@ class Client final : public ServiceBackend {
   std::vector<std::vector<Request>> held;
   /// One for each request without an answer, oldest first.
   std::deque<Handler> handlers;
-  std::vector<std::function<void(std::optional<std::string>)>> authentications;
+  std::deque<std::function<void(std::optional<std::string>)>> authentications;
+  // Arrived, and not yet delivered.
+  std::deque<Answer> answers;
+  std::deque<PathChange> changes;
   /// A list, because a subscriber may subscribe while it is being told.
   std::list<Subscription> subscriptions;
 };
