@@ -96,7 +96,7 @@ void Bot::SendWhenFree() {
 
 void Bot::ReadNext() {
   channel->Read([this](std::optional<std::string_view> message) {
-    if (!message) throw std::runtime_error("the server closed a connection");
+    if (!message) throw std::runtime_error("a connection was closed or fell silent");
     if (message->starts_with(R"({"changed")")) {
       ++tally.changes;
     } else {

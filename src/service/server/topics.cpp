@@ -12,37 +12,51 @@ constexpr int kToldPerTurn = 16;
 }  // namespace
 
 void Topics::Join(const std::string& path, const std::shared_ptr<Subscriber>& subscriber) {
+  if (!topics.contains(path)) dispatcher.Watch(path);
   Topic& topic = topics[path];
-  if (topic.subscribers.empty()) dispatcher.Watch(path);
   topic.subscribers.insert(subscriber);
   if (topic.latest) subscriber->Tell(path, topic.latest);
 }
 
 void Topics::Leave(const std::string& path, const std::shared_ptr<Subscriber>& subscriber) {
-  Topic& topic = topics[path];
-  topic.subscribers.erase(subscriber);
-  if (!topic.subscribers.empty()) return;
-  topics.erase(path);
-  dispatcher.Forget(path);
+  topics.at(path).subscribers.erase(subscriber);
+  DropIfUnused(path);
 }
 
 void Topics::Publish(const std::string& path, Piece message) {
   const auto topic = topics.find(path);
   if (topic == topics.end()) return;
   topic->second.latest = std::move(message);
-  TellFrom(path, nullptr);
+  // One round at a time: a busy server tells of fewer changes rather than answer more slowly.
+  if (!topic->second.telling) BeginRound(path, topic->second);
+}
+
+void Topics::BeginRound(const std::string& path, Topic& topic) {
+  topic.telling = topic.latest;
+  boost::asio::post(io, [this, path] { TellFrom(path, nullptr); });
 }
 
 void Topics::TellFrom(const std::string& path, const std::shared_ptr<Subscriber>& first) {
-  const auto topic = topics.find(path);
-  if (topic == topics.end() || !topic->second.latest) return;
-  const auto& [subscribers, latest] = topic->second;
-  auto next = subscribers.lower_bound(first);
-  for (int told = 0; told < kToldPerTurn && next != subscribers.end(); ++told, ++next) {
-    (*next)->Tell(path, latest);
+  Topic& topic = topics.at(path);
+  auto next = topic.subscribers.lower_bound(first);
+  for (int told = 0; told < kToldPerTurn && next != topic.subscribers.end(); ++told, ++next) {
+    (*next)->Tell(path, topic.latest);
   }
-  if (next == subscribers.end()) return;
-  boost::asio::post(io, [this, path, rest = *next] { TellFrom(path, rest); });
+  if (next != topic.subscribers.end()) {
+    boost::asio::post(io, [this, path, rest = *next] { TellFrom(path, rest); });
+  } else if (topic.telling != topic.latest) {
+    BeginRound(path, topic);
+  } else {
+    topic.telling = nullptr;
+    DropIfUnused(path);
+  }
+}
+
+void Topics::DropIfUnused(const std::string& path) {
+  const Topic& topic = topics.at(path);
+  if (!topic.subscribers.empty() || topic.telling) return;
+  topics.erase(path);
+  dispatcher.Forget(path);
 }
 
 }  // namespace hasol

@@ -32,9 +32,13 @@ class Topics {
   struct Topic {
     std::set<std::shared_ptr<Subscriber>> subscribers;
     Piece latest;
+    /// What the running round of telling began with; null between rounds.
+    Piece telling;
   };
 
+  void BeginRound(const std::string& path, Topic& topic);
   void TellFrom(const std::string& path, const std::shared_ptr<Subscriber>& first);
+  void DropIfUnused(const std::string& path);
 
   boost::asio::io_context& io;
   Dispatcher& dispatcher;
