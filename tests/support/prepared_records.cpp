@@ -86,7 +86,7 @@ StoredValues LateRecord() {
   record.Fill(Key::HeroCollectLevel, kCollectionCount, 3);
   record.Fill(Key::QuestLevel, kQuestCount, 100);
   record.Set(Key::PvpClass, 10);
-  record.Set(Key::PvpScore, 1'400);
+  record.Set(Key::PvpScore, 1'700);
   record.Set(Key::CastleNum, 10);
   record.Set(Key::PlayTime, 3'000'000);
   record.Set(Key::DeadEnemy, 2'000'000);

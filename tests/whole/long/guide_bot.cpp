@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "whole/habits.h"
 
 namespace hasol {
@@ -13,12 +11,17 @@ using namespace std::chrono_literals;
 
 /// A round is one attempt at the goal and a minute of earning.
 constexpr int kRoundSeconds = 60;
-constexpr int kRoundsPerSitting = 45;
-constexpr int kMostRoundsPerGoal = 20 * kRoundsPerSitting;
+constexpr int kRoundsPerSitting = 120, kRoundsPerInvestment = 20;
+constexpr int kMostRoundsPerGoal = 10 * kRoundsPerSitting;
 constexpr auto kNight = 8h;
 
 constexpr int kAttack = 0, kCriticalChance = 1, kCriticalAttack = 2;
 constexpr int kBuffs = 3, kMissions = 12, kQuests = 20;
+
+constexpr Roster kHeroes{"heroTab_0", nullptr, 3}, kStrategists{"heroTab_1", nullptr, 3};
+constexpr Roster kEquipment[] = {{"heroTab_2", "weaponTab_0", 1},
+                                 {"heroTab_2", "weaponTab_1", 1},
+                                 {"heroTab_2", "weaponTab_2", 1}};
 
 std::string RowButton(std::string_view kind, int row) {
   return fmt::format("{}_{}/Button{:02}", kind, row, row + 1);
@@ -66,13 +69,11 @@ void GuideBot::Attempt(const std::string& goal) {
   } else if (asks("뽑기")) {
     Draw("gachaButton_1");
   } else if (asks("장수")) {
-    UseFirstOwned({"heroTab_0"});
+    UseBest(kHeroes);
   } else if (asks("책사")) {
-    UseFirstOwned({"heroTab_1"});
+    UseBest(kStrategists);
   } else if (asks("장비")) {
-    for (const char* kind : {"weaponTab_0", "weaponTab_1", "weaponTab_2"}) {
-      UseFirstOwned({"heroTab_2", kind});
-    }
+    for (const Roster& roster : kEquipment) UseBest(roster);
   } else if (asks("임무")) {
     BuyQuests();
   } else if (asks("관문 돌파")) {
@@ -82,10 +83,7 @@ void GuideBot::Attempt(const std::string& goal) {
   } else if (asks("스킬")) {
     BuySkill();
   } else if (asks("조합")) {
-    ClaimMissions();
-    while (!IsReached() && Draw("gachaButton_2")) {
-    }
-    // The upgrades' missions pay for the next draws.
+    // It takes luck at the draws, for which the upgrades' missions pay.
     for (const int track : {kAttack, kCriticalAttack, kCriticalChance}) Upgrade(track);
   } else {
     throw std::runtime_error("a goal that nobody can follow: " + goal);
@@ -94,11 +92,21 @@ void GuideBot::Attempt(const std::string& goal) {
 
 void GuideBot::Earn() {
   WatchAdverts();
+  if (player.IsEnabled("tab_2") && roundsSinceRest % kRoundsPerInvestment == 0) Invest();
   for (int second = 0; second < kRoundSeconds && !IsReached(); ++second) {
     if (player.CanTap("feverButton") && player.IsEnabled("feverButton")) player.Tap("feverButton");
     player.Wait(1);
   }
   ReturnToMainScreen(player);
+}
+
+void GuideBot::Invest() {
+  BuyQuests();
+  ClaimMissions();
+  if (!Draw("gachaButton_2")) return;
+  UseBest(kHeroes);
+  UseBest(kStrategists);
+  for (const Roster& roster : kEquipment) UseBest(roster);
 }
 
 void GuideBot::Upgrade(int track) {
@@ -129,18 +137,25 @@ void GuideBot::DrawTreasure() {
   ReturnToMainScreen(player);
 }
 
-void GuideBot::UseFirstOwned(std::initializer_list<std::string_view> tabs) {
-  Open({"tab_1"});
-  Open(tabs);
-  Open({"arrayButton", "array_1"});
-  std::vector<ScreenReport::Entry> cells = player.Screen().buttons;
-  std::erase_if(cells,
-                [](const auto& button) { return button.path.find("/cell_") == button.path.npos; });
-  if (cells.empty()) throw std::runtime_error("no roster is shown: " + player.ScreenText());
-  const auto place = [](const auto& cell) { return std::pair(cell.rect.y, cell.rect.x); };
-  player.TapAt(std::ranges::min(cells, {}, place).rect.Centre());
-  if (player.CanTap("changeButton")) player.Tap("changeButton");
-  ReturnToMainScreen(player);
+void GuideBot::UseBest(const Roster& roster) {
+  Open({"tab_1", roster.tab});
+  if (roster.innerTab) Open({roster.innerTab});
+  for (int slot = 0; !roster.innerTab && slot < roster.slots; ++slot) {
+    const std::string button = fmt::format("equipButton_{}", slot);
+    if (player.IsEnabled(button)) Open({button, "changeButton", "heroInfoPanel/closeButton"});
+  }
+
+  // The better ones stand further down, and those that he owns have stars.
+  int cells = 0;
+  while (player.IsShown(fmt::format("cell_{}", cells))) ++cells;
+  for (int used = 0; cells-- > 0 && used < roster.slots;) {
+    const std::string cell = fmt::format("cell_{}", cells);
+    if (!player.IsShown(cell + "/gradePanel")) continue;
+    player.ScrollAndTap(cell);
+    if (player.Text("changeButton").ends_with("가능")) Open({"changeButton"});
+    used += player.Text("changeButton").ends_with("해제");
+    Open({"heroInfoPanel/closeButton"});
+  }
 }
 
 void GuideBot::BuyQuests() {

@@ -8,6 +8,12 @@
 
 namespace hasol {
 
+struct Roster {
+  const char* tab;
+  const char* innerTab;  ///< Of equipment only.
+  int slots;
+};
+
 class GuideBot {
  public:
   explicit GuideBot(TestPlayer& player) : player(player) {}
@@ -21,13 +27,14 @@ class GuideBot {
   bool IsReached();
   void Attempt(const std::string& goal);
   void Earn();
+  void Invest();
 
   void Upgrade(int track);
   void ReadStory();
   /// False if he cannot afford it.
   bool Draw(std::string_view button);
   void DrawTreasure();
-  void UseFirstOwned(std::initializer_list<std::string_view> tabs);
+  void UseBest(const Roster& roster);
   void BuyQuests();
   void BuySkill();
   void ClaimMissions();

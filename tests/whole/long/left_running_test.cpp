@@ -60,11 +60,15 @@ class LeftRunning : public FlowTest {
 TEST_F(LeftRunning, NothingGrowsAfterTheFirstHour) {
   StoredValues record = LateRecord();
   record["49_castle_ticket"] = "100000";
+  record["58_once_package"] = "0,0,0,0,1";  // Fever starts by itself.
+  // A change of duel class would change his strength, and with it how much there is to do.
+  record["65_pvp_class"] = "12";
+  record["66_pvp_score"] = "100000";
   StartWith(record);
 
   const int hours = RunSize("HASOL_HOURS", 4);
   Footprint first;
-  for (int hour = 1; hour <= hours && !HasFailure(); ++hour) {
+  for (int hour = 1; hour <= hours; ++hour) {
     const std::string kills = Stored("47_dead_enemy");
     const Footprint now = PlayAnHour();
     if (hour == 1) first = now;

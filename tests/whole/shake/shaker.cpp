@@ -8,6 +8,10 @@ namespace {
 
 constexpr int kLongestInterruption = 6;
 
+/// Ending the game cuts short whatever was going on, so he mostly declines.
+constexpr std::string_view kExitButton = "exitPanel/body/exitButton";
+constexpr int kOffersPerExit = 20;
+
 constexpr const char* kTexts[] = {
     "안녕하세요",
     "1234",
@@ -30,8 +34,8 @@ void Shaker::Shake() {
   constexpr struct {
     int percent;
     void (Shaker::*act)();
-  } kActions[] = {{62, &Shaker::TapButton}, {12, &Shaker::TapAgain}, {5, &Shaker::TapAnywhere},
-                  {3, &Shaker::Hold},       {4, &Shaker::Drag},      {6, &Shaker::Back},
+  } kActions[] = {{64, &Shaker::TapButton}, {12, &Shaker::TapAgain}, {5, &Shaker::TapAnywhere},
+                  {3, &Shaker::Hold},       {4, &Shaker::Drag},      {4, &Shaker::Back},
                   {2, &Shaker::Type},       {4, &Shaker::Wait},      {1, &Shaker::Pause},
                   {1, &Shaker::LoseNetwork}};
 
@@ -53,12 +57,16 @@ Vec2 Shaker::AnyPoint() { return {random.Float(0, kScreenWidth), random.Float(0,
 Vec2 Shaker::AnyButton() {
   std::vector<Node*> buttons;
   CollectButtons(player.GetEngine().Canvas(), buttons);
-  while (!buttons.empty()) {
-    std::swap(buttons[random.Int(0, static_cast<int>(buttons.size()) - 1)], buttons.back());
-    const Node& button = *buttons.back();
-    const Rect seen = VisibleRect(button);
-    if (!seen.Empty() && !CoverOf(button, seen.Centre())) return seen.Centre();
-    buttons.pop_back();
+  std::multimap<float, const Node*> byLot;
+  for (const Node* button : buttons) {
+    const int shown = ++timesShown[button->Parent()->name + button->name];
+    byLot.emplace(random.Float(0, static_cast<float>(shown)), button);
+  }
+  for (const auto& [lot, button] : byLot) {
+    const Rect seen = VisibleRect(*button);
+    if (seen.Empty() || CoverOf(*button, seen.Centre())) continue;
+    if (!button->Path().ends_with(kExitButton) || random.Int(1, kOffersPerExit) == 1)
+      return seen.Centre();
   }
   return AnyPoint();
 }

@@ -2,6 +2,9 @@
 // The same seed gives the same actions.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/random.h"
 #include "support/test_player.h"
 
@@ -18,7 +21,8 @@ class Shaker {
 
  private:
   Vec2 AnyPoint();
-  /// The centre of a button that can be pressed, or any point if none is found.
+  /// The centre of a button in reach. Those seldom shown are the likeliest, or the menus would
+  /// get nearly every tap and the screens behind them none.
   Vec2 AnyButton();
 
   void TapButton() { player.TapAt(lastTap = AnyButton()); }
@@ -35,6 +39,7 @@ class Shaker {
   TestPlayer& player;
   Random random;
   Vec2 lastTap;
+  std::map<std::string, int> timesShown;
   // The number of actions until each ends; 0 while there is none.
   int pauseLeft = 0, outageLeft = 0;
 };
