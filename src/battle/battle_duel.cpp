@@ -62,7 +62,7 @@ void BattleManager::SetPvpMatchInfo() {
   duel.matchPlayer.Play(Motion::Move, match.GetMatchUserMoveSpeed());
 
   const auto place = [this](ItemKind kind, const Slots& slots, const auto& stands) {
-    for (int i = 0; i < kPlacementSlots; ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
       if (slots[i] != kEmptySlot)
         duel.companions.Place(*game.pool, {kind, slots[i]}, i, *stands[i], true);
     }

@@ -21,6 +21,8 @@
 
 namespace hasol {
 
+struct StatSources;
+
 /// `None` is before the start, and while the field is being arranged.
 enum class Content { None = 0, Stage = 1, Castle = 2, Duel = 3 };
 
@@ -177,6 +179,13 @@ class BattleManager : public Manager, public PlayerStats {
   void DamageBoss(const BigInt& damage);
   void CountKill();
   void CountForGuide(bool isBoss);
+
+  // battle_stats.cpp: each of the four enters its source for the rebuild.
+  void SetHeroEquipStat(StatSources& sources) const;
+  void SetMagicEquipStat(StatSources& sources) const;
+  void SetWeaponEquipStat(StatSources& sources) const;
+  void CheckWeaponHero(StatSources& sources) const;
+  void SetAllStatData(const StatBreakdown& breakdown) { statPanel.SetBreakdown(breakdown); }
 
   // battle_drops.cpp
   void GetItem();

@@ -32,7 +32,7 @@ struct BattleView {
   CameraShake* cameraMgr;
   ColliderCheck* colCheck;
   Node* playerPosition;
-  std::array<Node*, kPlacementSlots> heroPosition, magicPosition;
+  std::array<Node*, kSlotCount> heroPosition, magicPosition;
   std::array<Node*, kLargestWave> enemyPosition;
   Node* bossPosition;  ///< Where the front enemy's is; its parent lies on the ground below it.
 

@@ -16,7 +16,7 @@ constexpr int kMountedState = 4;
 constexpr float kMountedHeight = 0.27f;
 
 constexpr float kCompanionScale = 1.25f;
-constexpr std::array<int, kPlacementSlots> kCompanionOrders{5, 4, 6};
+constexpr std::array<int, kSlotCount> kCompanionOrders{5, 4, 6};
 
 void SetSolid(Node& node, bool solid) {
   if (auto* collider = node.Get<BoxCollider>()) collider->SetEnabled(solid);

@@ -67,7 +67,7 @@ struct Companions {
   void MoveLeft(float units) const;
   void Dismiss();
 
-  std::array<Figure, kPlacementSlots> heroPlayerArr, magicPlayerArr;
+  std::array<Figure, kSlotCount> heroPlayerArr, magicPlayerArr;
 };
 
 }  // namespace hasol

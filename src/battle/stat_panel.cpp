@@ -37,7 +37,7 @@ void Write(Label* label, std::string_view heading, const StatShares& shares, Val
 
 }  // namespace
 
-void StatPanel::SetAllStatData(const StatBreakdown& rebuilt) {
+void StatPanel::SetBreakdown(const StatBreakdown& rebuilt) {
   breakdown = rebuilt;
   isStale = true;
 }

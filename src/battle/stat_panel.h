@@ -11,7 +11,7 @@ class Node;
 
 class StatPanel {
  public:
-  void SetAllStatData(const StatBreakdown& rebuilt);
+  void SetBreakdown(const StatBreakdown& rebuilt);
   void Show();
   void Hide() const;
 

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/wearing_effects.h"
 #include "growth/collection_rules.h"
 #include "growth/promotion_rules.h"
 #include "growth/skill_rules.h"
 #include "growth/upgrade_rules.h"
-#include "items/companion_bonus.h"
-#include "items/equipment_bonus.h"
-#include "items/item.h"
 #include "items/treasure.h"
 #include "platform/numbers.h"
 
@@ -42,18 +38,19 @@ double Gain(double attack, float percent) { return attack * percent * 0.01; }
 
 class Rebuild : private PlayerStats, private StatBreakdown {
  public:
-  explicit Rebuild(const PlayerRecord& record) : record(record) {}
+  Rebuild(const PlayerRecord& record, const StatSources& sources)
+      : record(record), sources(sources) {}
 
-  RebuiltStats Run(RunningBuffs buffs) {
+  RebuiltStats Run() {
     SetBase();
     AddLastingBonuses();
     Multiply(record.playerClassLevel);
     SetSideValues();
-    SetHeroEquipStat();
-    SetMagicEquipStat();
-    SetWeaponEquipStat();
-    CheckWeaponHero();
-    ApplyBuffs(buffs);
+    AddHeroes();
+    AddStrategists();
+    AddEquipment();
+    AddWearingEffects();
+    ApplyBuffs(sources.buffs);
     ApplyDuelClass();
 
     const auto superLevel =
@@ -66,8 +63,7 @@ class Rebuild : private PlayerStats, private StatBreakdown {
 
  private:
   float ValueOf(Treasure treasure) const {
-    const int index = static_cast<int>(treasure);
-    return TreasureValue(index, record.GetTreasureLevel(index));
+    return sources.treasures[static_cast<std::size_t>(treasure)];
   }
 
   float ValueOf(PassiveSkill skill) const {
@@ -130,12 +126,10 @@ class Rebuild : private PlayerStats, private StatBreakdown {
     expVal = expPlusData.skill = ValueOf(PassiveSkill::Exp);
   }
 
-  void SetHeroEquipStat() {
+  void AddHeroes() {
     double attackGain = 0, criticalGain = 0;
     float chanceGain = 0;
-    for (const int index : record.heroEquipArr) {
-      if (index < 0) continue;
-      const HeroBonus hero = HeroBonusOf(index, record.GetHeroLevel(index), record.pvpClass);
+    for (const HeroBonus& hero : sources.heroes) {
       attackGain += Gain(atk, hero.atkVal) + Gain(atk, hero.specialAtkVal);
       criticalGain += Gain(criAtk, hero.criAtkVal) + Gain(criAtk, hero.specialCriAtkVal);
       chanceGain += hero.criPerVal;
@@ -151,11 +145,8 @@ class Rebuild : private PlayerStats, private StatBreakdown {
     AddPlainShares(&StatShares::heroes);
   }
 
-  void SetMagicEquipStat() {
-    for (const int index : record.magicEquipArr) {
-      if (index < 0) continue;
-      const StrategistBonus magic =
-          StrategistBonusOf(index, record.GetMagicHeroLevel(index), record.pvpClass);
+  void AddStrategists() {
+    for (const StrategistBonus& magic : sources.strategists) {
       hpData.strategists += magic.specialHealthVal;
       coinPerData.strategists += magic.goldPerVal;
       atkSpeedData.strategists += magic.atkSpeedVal;
@@ -174,22 +165,19 @@ class Rebuild : private PlayerStats, private StatBreakdown {
     AddHealth(healthVal);
   }
 
-  void SetWeaponEquipStat() {
-    const EquipmentBonus weapon = WornBonusOf(record, ItemKind::Weapon);
-    const EquipmentBonus armor = WornBonusOf(record, ItemKind::Armor);
-    const EquipmentBonus accessory = WornBonusOf(record, ItemKind::Accessory);
-    atkData.equipment = weapon.atkVal;
-    criAtkData.equipment = weapon.criAtkVal;
-    hpData.equipment = armor.hpVal;
-    atkSpeedData.equipment = armor.atkSpeedVal;
-    coinPerData.equipment = accessory.goldPerVal;
-    moveSpeedData.equipment = accessory.moveSpeedVal;
+  void AddEquipment() {
+    atkData.equipment = sources.weapon.atkVal;
+    criAtkData.equipment = sources.weapon.criAtkVal;
+    hpData.equipment = sources.armor.hpVal;
+    atkSpeedData.equipment = sources.armor.atkSpeedVal;
+    coinPerData.equipment = sources.accessory.goldPerVal;
+    moveSpeedData.equipment = sources.accessory.moveSpeedVal;
     ApplyPercents(&StatShares::equipment);
     AddPlainShares(&StatShares::equipment);
   }
 
-  void CheckWeaponHero() {
-    const WearingEffects effects = WearingEffectsOf(record);
+  void AddWearingEffects() {
+    const WearingEffects& effects = sources.wearing;
     atkData.wearing = effects.attack;
     criAtkData.wearing = effects.critical;
     hpData.wearing = effects.health;
@@ -229,12 +217,13 @@ class Rebuild : private PlayerStats, private StatBreakdown {
   }
 
   const PlayerRecord& record;
+  const StatSources& sources;
 };
 
 }  // namespace
 
-RebuiltStats RebuildStats(const PlayerRecord& record, RunningBuffs buffs) {
-  return Rebuild(record).Run(buffs);
+RebuiltStats RebuildStats(const PlayerRecord& record, const StatSources& sources) {
+  return Rebuild(record, sources).Run();
 }
 
 }  // namespace hasol

@@ -2,11 +2,15 @@
 // in steps: the percentages of one step add up, and successive steps multiply.
 #pragma once
 
+#include <array>
+
 #include "battle/player_stats.h"
+#include "battle/wearing_effects.h"
+#include "items/companion_bonus.h"
+#include "items/equipment_bonus.h"
+#include "record/player_record.h"
 
 namespace hasol {
-
-struct PlayerRecord;
 
 inline constexpr float kMaxMoveSpeed = 9;
 inline constexpr float kMaxAttackSpeed = 12;
@@ -15,12 +19,23 @@ struct RunningBuffs {
   bool attack = false, moveSpeed = false, gold = false;
 };
 
+/// What the collection and the buffs contribute. An empty slot is all zeros.
+struct StatSources {
+  std::array<float, kTreasureCount> treasures{};
+  std::array<HeroBonus, kSlotCount> heroes{};
+  std::array<StrategistBonus, kSlotCount> strategists{};
+  EquipmentBonus weapon, armor, accessory;
+  WearingEffects wearing;
+  RunningBuffs buffs;
+};
+
 struct RebuiltStats {
   PlayerStats stats;
   StatBreakdown breakdown;
   float feverGauge = 0;  ///< The gauge's maximum.
 };
 
-RebuiltStats RebuildStats(const PlayerRecord& record, RunningBuffs buffs);
+/// The record gives the ranks, and the levels of upgrades, skills and collections.
+RebuiltStats RebuildStats(const PlayerRecord& record, const StatSources& sources);
 
 }  // namespace hasol

@@ -63,7 +63,7 @@ struct DuelFight {
 };
 
 struct DuelView {
-  std::array<Node*, kPlacementSlots> matchHeroPosition, matchMagicPosition;
+  std::array<Node*, kSlotCount> matchHeroPosition, matchMagicPosition;
   std::array<Node*, 2> pvpButtons;
   Node *pvpCloseButton, *pvpPlayingTxt, *pvpTimeTxt;
   Label* pvpRemainTimeTxt;

@@ -7,6 +7,7 @@
 #include "growth/status_texts.h"
 #include "items/catalogue.h"
 #include "items/equipment_bonus.h"
+#include "items/weapon_manager.h"
 #include "online/duel_titles.h"
 #include "platform/animator.h"
 #include "platform/button.h"
@@ -167,7 +168,7 @@ void StateManager::ShowWeapon(ItemKind kind) const {
   card.cell.SetStars(data.StarsOf(item));
   Write(*card.nameTxt, NameOf(item), LookOf(GradeOf(item)).color);
   card.lvTxt->SetText(fmt::format("Lv.{}", data.LevelOf(item)));
-  const auto [first, second] = WornBonusTexts(kind, WornBonusOf(data, kind));
+  const auto [first, second] = WornBonusTexts(kind, game.weaponMgr->WornBonusOf(kind));
   card.infoTxt[0]->SetText(first);
   card.infoTxt[1]->SetText(second);
 }

@@ -19,6 +19,15 @@ struct ValueFormat {
 
 inline constexpr ValueFormat kPercent{0, "%"}, kFinePercent{1, "%"}, kSpeed{2, ""};
 
+/// A line of an item's detail.
+struct BonusLine {
+  BonusLine(std::string_view name, float amount, ValueFormat format)
+      : name(name), value("+" + format.Of(amount)) {}
+
+  std::string_view name;  ///< "일반 공격력"
+  std::string value;      ///< "+1,200%"
+};
+
 /// From duel class 9 on, most of what an item gives counts for more.
 constexpr float WithDuelClass(float value, int duelClass) {
   constexpr int kFirstClass = 9;

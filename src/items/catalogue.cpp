@@ -86,40 +86,36 @@ constexpr std::string_view kTreasureNames[] = {
     "태평 요술서", "쇠뇌촉",    "청낭서",     "둔갑천서", "파초선",    "육도삼략",
     "맹덕신서",    "책사의 관", "손자병법서", "사륜거",   "전국 옥새", "사자의 방패"};
 
-using Names = std::span<const std::string_view>;
-
-struct KindTexts {
-  Names names;
-  std::string_view prosePrefix;
-};
-
-constexpr std::array<KindTexts, kItemKinds.size()> kKindTexts{{
-    {kHeroNames, "hero/"},
-    {kStrategistNames, "magic/"},
-    {kWeaponNames, "weapon/"},
-    {kArmorNames, "armor/"},
-    {kAccessoryNames, "acc/"},
-}};
-
-std::string_view Lookup(Names names, int index) {
+std::string_view Lookup(std::span<const std::string_view> names, int index) {
   return index >= 0 && std::cmp_less(index, names.size()) ? names[index] : std::string_view();
+}
+
+std::string_view Prose(const Assets& assets, Item item) {
+  static constexpr std::array<std::string_view, kItemKinds.size()> kTables{
+      "hero/", "magic/", "weapon/", "armor/", "acc/"};
+  if (item.index < 0 || item.index >= ItemCount(item.kind)) return {};
+  return assets.GetProse(std::string(kTables[KindCode(item.kind)]) + std::to_string(item.index));
 }
 
 }  // namespace
 
-std::string_view NameOf(Item item) {
-  return Lookup(kKindTexts.at(KindCode(item.kind)).names, item.index);
-}
-
-std::string_view DescriptionOf(const Assets& assets, Item item) {
-  if (NameOf(item).empty()) return {};
-  const std::string_view prefix = kKindTexts.at(KindCode(item.kind)).prosePrefix;
-  return assets.GetProse(std::string(prefix) + std::to_string(item.index));
-}
-
 const HeroInfo& HeroInfo::GetInstance() {
   static constexpr HeroInfo kInstance;
   return kInstance;
+}
+
+std::string_view HeroInfo::GetHeroName(int index) const { return Lookup(kHeroNames, index); }
+
+std::string_view HeroInfo::GetMagicHeroName(int index) const {
+  return Lookup(kStrategistNames, index);
+}
+
+std::string_view HeroInfo::GetHeroInfo(const Assets& assets, int index) const {
+  return Prose(assets, {ItemKind::Hero, index});
+}
+
+std::string_view HeroInfo::GetMagicInfo(const Assets& assets, int index) const {
+  return Prose(assets, {ItemKind::Strategist, index});
 }
 
 const WeaponInfo& WeaponInfo::GetInstance() {
@@ -127,13 +123,42 @@ const WeaponInfo& WeaponInfo::GetInstance() {
   return kInstance;
 }
 
+std::string_view WeaponInfo::GetWeaponName(int index) const { return Lookup(kWeaponNames, index); }
+
+std::string_view WeaponInfo::GetArmorName(int index) const { return Lookup(kArmorNames, index); }
+
+std::string_view WeaponInfo::GetAccName(int index) const { return Lookup(kAccessoryNames, index); }
+
 std::string_view WeaponInfo::GetTreasureName(int index) const {
   return Lookup(kTreasureNames, index);
 }
 
 std::string_view WeaponInfo::GetWeaponInfo(const Assets& assets, int selector, int index) const {
   if (selector < 1 || std::cmp_greater(selector, kEquipmentKinds.size())) return {};
-  return DescriptionOf(assets, {KindOfSlot(selector - 1), index});
+  return Prose(assets, {KindOfSlot(selector - 1), index});
+}
+
+std::string_view NameOf(Item item) {
+  switch (item.kind) {
+    case ItemKind::Hero:
+      return HeroInfo::GetInstance().GetHeroName(item.index);
+    case ItemKind::Strategist:
+      return HeroInfo::GetInstance().GetMagicHeroName(item.index);
+    case ItemKind::Weapon:
+      return WeaponInfo::GetInstance().GetWeaponName(item.index);
+    case ItemKind::Armor:
+      return WeaponInfo::GetInstance().GetArmorName(item.index);
+    case ItemKind::Accessory:
+      return WeaponInfo::GetInstance().GetAccName(item.index);
+  }
+  return {};
+}
+
+std::string_view DescriptionOf(const Assets& assets, Item item) {
+  const HeroInfo& people = HeroInfo::GetInstance();
+  if (item.kind == ItemKind::Hero) return people.GetHeroInfo(assets, item.index);
+  if (item.kind == ItemKind::Strategist) return people.GetMagicInfo(assets, item.index);
+  return WeaponInfo::GetInstance().GetWeaponInfo(assets, EquipmentSlot(item.kind) + 1, item.index);
 }
 
 }  // namespace hasol

@@ -50,10 +50,6 @@ std::string EffectLines(const Bonus& bonus, std::span<const EffectKind<Bonus>> k
   return text;
 }
 
-BonusLine Line(std::string_view name, float value, ValueFormat format) {
-  return {name, "+" + format.Of(value)};
-}
-
 // Heroes.
 
 using HeroEffect = EffectKind<HeroBonus>;
@@ -214,15 +210,15 @@ StrategistBonus StrategistBonusOf(int index, int stars, int duelClass) {
 }
 
 std::array<BonusLine, 3> BonusLines(const HeroBonus& bonus) {
-  return {Line("일반 공격력", bonus.atkVal, kPercent),
-          Line("치명타 확률", bonus.criPerVal, kFinePercent),
-          Line("치명타 공격력", bonus.criAtkVal, kPercent)};
+  return {BonusLine("일반 공격력", bonus.atkVal, kPercent),
+          BonusLine("치명타 확률", bonus.criPerVal, kFinePercent),
+          BonusLine("치명타 공격력", bonus.criAtkVal, kPercent)};
 }
 
 std::array<BonusLine, 3> BonusLines(const StrategistBonus& bonus) {
-  return {Line("공격 속도", bonus.atkSpeedVal, kSpeed),
-          Line("이동 속도", bonus.moveSpeedVal, kSpeed),
-          Line("금화 획득", bonus.goldPerVal, kPercent)};
+  return {BonusLine("공격 속도", bonus.atkSpeedVal, kSpeed),
+          BonusLine("이동 속도", bonus.moveSpeedVal, kSpeed),
+          BonusLine("금화 획득", bonus.goldPerVal, kPercent)};
 }
 
 std::string PlacementEffectText(const HeroBonus& bonus) {

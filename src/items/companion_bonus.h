@@ -5,7 +5,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "items/bonus.h"
 
@@ -27,11 +26,6 @@ struct StrategistBonus {
 // One who is not owned, and so has no star, is worked out as if he had one.
 HeroBonus HeroBonusOf(int index, int stars, int duelClass);
 StrategistBonus StrategistBonusOf(int index, int stars, int duelClass);
-
-struct BonusLine {
-  std::string_view name;  ///< "일반 공격력"
-  std::string value;      ///< "+1,200%"
-};
 
 std::array<BonusLine, 3> BonusLines(const HeroBonus& bonus);
 std::array<BonusLine, 3> BonusLines(const StrategistBonus& bonus);

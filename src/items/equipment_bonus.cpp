@@ -5,7 +5,6 @@
 
 #include "items/bonus.h"
 #include "items/item.h"
-#include "record/player_record.h"
 
 namespace hasol {
 namespace {
@@ -116,12 +115,6 @@ EquipmentBonus EquipmentBonusOf(Item item, int level, int stars, int duelClass) 
   const float gain = percent(terms.percentPerStar, steps.percentPerLevel);
   if (isArmor) return {.atkSpeedVal = speed, .hpVal = gain};
   return {.moveSpeedVal = speed, .goldPerVal = gain};
-}
-
-EquipmentBonus WornBonusOf(const PlayerRecord& record, ItemKind kind) {
-  const Item item{kind, record.GetCurrentWeaponNum(EquipmentSlot(kind))};
-  if (item.index < 0) return {};
-  return EquipmentBonusOf(item, record.LevelOf(item), record.StarsOf(item), record.pvpClass);
 }
 
 }  // namespace hasol

@@ -5,8 +5,6 @@
 
 namespace hasol {
 
-struct PlayerRecord;
-
 /// Speeds are amounts, everything else is in percent. The fields of the other kinds stay 0.
 struct EquipmentBonus {
   float atkVal = 0, criAtkVal = 0;         ///< A weapon's.
@@ -16,7 +14,5 @@ struct EquipmentBonus {
 
 /// An item that is not owned is worked out as if it had level 1 and one star.
 EquipmentBonus EquipmentBonusOf(Item item, int level, int stars, int duelClass);
-/// Of what the player wears of that kind; nothing for an empty slot.
-EquipmentBonus WornBonusOf(const PlayerRecord& record, ItemKind kind);
 
 }  // namespace hasol

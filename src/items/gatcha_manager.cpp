@@ -106,13 +106,13 @@ std::vector<Prize> GatchaManager::RollBatch(int draws) {
 
 Routine GatchaManager::ShowGachaResult(int num) {
   ResetAllPanel(num);
-  const std::vector<Prize> prizes = RollBatch(kDrawBatches.at(num - 1).draws);
+  const std::vector<Prize> gachaResultList = RollBatch(kDrawBatches.at(num - 1).draws);
   const std::vector<RevealCard>& cards = view.layouts.at(num - 1).result;
-  const float seconds = prizes.size() == 1 ? kSingleSeconds : kBatchSeconds;
+  const float seconds = gachaResultList.size() == 1 ? kSingleSeconds : kBatchSeconds;
 
   co_await Seconds(RevealStage::kPauseSeconds);
-  for (std::size_t i = 0; i < prizes.size(); ++i) {
-    co_await view.gatchaResultPanel->TurnPrize(&cards.at(i), prizes[i], seconds);
+  for (std::size_t i = 0; i < gachaResultList.size(); ++i) {
+    co_await view.gatchaResultPanel->TurnPrize(&cards.at(i), gachaResultList[i], seconds);
   }
   co_await view.gatchaResultPanel->ShowButtons();
 }

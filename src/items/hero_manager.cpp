@@ -30,10 +30,16 @@ void HeroManager::SetHeroInfo() {
 
 Slots& HeroManager::Placed() const { return game.dataMgr->heroEquipArr; }
 
-void HeroManager::OnPlaced(int slot) {
+HeroBonus HeroManager::SetHeroBattleData(int hIndex) const {
+  return HeroBonusOf(hIndex, game.dataMgr->GetHeroLevel(hIndex), game.dataMgr->pvpClass);
+}
+
+void HeroManager::ButtonEquipHero() {
+  const std::optional<int> slot = TakeSlot();
+  if (!slot) return;
   game.tutoMgr->Report(GuideStep::PlaceHero);
   game.dbMgr->SetHeroEquipDbInfo();
-  game.battleMgr->ShowEquipHero(selectHero, slot);
+  game.battleMgr->ShowEquipHero(selectHero, *slot);
 }
 
 void HeroManager::OnRemoved(int slot) {
@@ -42,8 +48,7 @@ void HeroManager::OnRemoved(int slot) {
 }
 
 void HeroManager::ShowBonuses() {
-  const DataManager& data = *game.dataMgr;
-  const HeroBonus bonus = HeroBonusOf(selectHero, data.GetHeroLevel(selectHero), data.pvpClass);
+  const HeroBonus bonus = SetHeroBattleData(selectHero);
   view.detail->ShowBonuses(BonusLines(bonus));
   ShowSpecialInfo(PlacementEffectText(bonus));
 }
@@ -88,10 +93,20 @@ void HeroManager::ButtonSelectArray(SortOrder order) {
 }
 
 void HeroManager::SetArray() {
-  RosterList& list = IsEquipment(curCategoryIndex) ? game.weaponMgr->ListOf(curCategoryIndex)
-                     : curCategoryIndex == kind    ? *view.list
-                                                   : *game.magicMgr->view.list;
-  list.Sort(static_cast<SortOrder>(engine.localSettings.GetInt(kSortSetting)));
+  const auto order = static_cast<SortOrder>(engine.localSettings.GetInt(kSortSetting));
+  if (curCategoryIndex == ItemKind::Hero) return view.list->Sort(order);
+
+  MagicManager& strategists = *game.magicMgr;
+  WeaponManager& weapons = *game.weaponMgr;
+  const bool isEquipment = IsEquipment(curCategoryIndex);
+  switch (order) {
+    case SortOrder::OwnedFirst:
+      return isEquipment ? weapons.SetArray(curCategoryIndex) : strategists.SetArray();
+    case SortOrder::Descending:
+      return isEquipment ? weapons.SetSecondArray(curCategoryIndex) : strategists.SetSecondArray();
+    case SortOrder::PlacedFirst:
+      return isEquipment ? weapons.SetThirdArray(curCategoryIndex) : strategists.SetThirdArray();
+  }
 }
 
 }  // namespace hasol

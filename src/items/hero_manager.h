@@ -2,6 +2,7 @@
 // merge screen.
 #pragma once
 
+#include "items/companion_bonus.h"
 #include "items/merge_board.h"
 #include "items/merge_selection.h"
 #include "items/roster_manager.h"
@@ -24,6 +25,10 @@ class HeroManager final : public RosterManager {
   /// Redraws the grid and checks the collections.
   void SetHeroInfo();
   void SetHeroEquipInfo() { RedrawSlots(); }
+  /// What the hero gives at his present stars.
+  HeroBonus SetHeroBattleData(int hIndex) const;
+  /// Places the hero in the detail.
+  void ButtonEquipHero();
   /// Closes the detail of any kind.
   void ButtonCloseHeroInfo();
 
@@ -38,12 +43,14 @@ class HeroManager final : public RosterManager {
   void ButtonHeroMerge();
   /// True if a piece of the item was picked.
   bool SelectPiece(Item item);
+  /// Offers one piece of every item that has one to spare.
   void ButtonAutoSelectHero();
   void ButtonStartMerge();
   void ButtonResetMerge();
   void ButtonCloseHeroMerge();
   void ButtonCloseResult();
-  const MergeSelection& Selection() const { return selection; }
+  /// The pieces of the item that have not been picked.
+  int SparePieces(Item item) const;
 
   struct Pages {
     std::array<Node*, kRosterPageCount> heroListPanel, uiStateMark;
@@ -57,11 +64,15 @@ class HeroManager final : public RosterManager {
 
  private:
   Slots& Placed() const override;
-  void OnPlaced(int slot) override;
+  void Place() override { ButtonEquipHero(); }
   void OnRemoved(int slot) override;
   void ShowBonuses() override;
 
   void ShowMergeScreen(bool open);
+  /// Draws the picked pieces, and takes away the results of the last merge.
+  void ShowHeroPiece();
+  /// Writes the grades that the picked pieces can become.
+  void SetMergeResult();
   void ResetHeroPiece();
   Routine ShowRewardMerge(std::vector<Prize> prizes);
   Routine ShowMergeLastResult(std::vector<Prize> prizes);

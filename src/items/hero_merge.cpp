@@ -4,18 +4,36 @@
 #include "items/hero_manager.h"
 #include "items/magic_manager.h"
 #include "items/weapon_manager.h"
+#include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/label.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
 #include "record/sound_manager.h"
 #include "record/ui_manager.h"
 
 namespace hasol {
+namespace {
+
+/// The look of a result that too few pieces have been picked for.
+constexpr float kUnreachedAlpha = 0.4f;
+
+/// The pieces' own grade first and the best last; with two grades the middle label stays empty.
+void WriteGrades(const std::array<Label*, 3>& labels, const std::vector<GradeBand>& bands) {
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    Label& label = *(i + 1 == bands.size() ? labels.back() : labels[i]);
+    label.SetText(std::string(LookOf(bands[i].grade).name));
+    label.SetColor(LookOf(bands[i].grade).color);
+    label.node.Show();
+  }
+}
+
+}  // namespace
 
 void HeroManager::ButtonHeroMerge() {
   game.soundMgr->ClickSoundOn();
   ShowMergeScreen(true);
-  merge.ShowHeroPiece(selection);
+  ShowHeroPiece();
 }
 
 void HeroManager::ShowMergeScreen(bool open) {
@@ -28,18 +46,53 @@ void HeroManager::ShowMergeScreen(bool open) {
   open ? game.weaponMgr->SetReadyMerge() : game.weaponMgr->CloseWeaponMerge();
 }
 
+void HeroManager::ShowHeroPiece() {
+  const std::vector<Item>& pieces = selection.Pieces();
+  for (std::size_t i = 0; i < merge.slots.size(); ++i) {
+    const MergeBoard::Slot& slot = merge.slots[i];
+    const bool filled = i < pieces.size();
+    if (filled) slot.heroMergeEquipPanel.Show(pieces[i]);
+    slot.heroMergeEquipPanel.node->SetActive(filled);
+    slot.heroMergeEmptyPanel->SetActive(!filled);
+  }
+  for (int group = 0; const MergeBoard::Result& result : merge.results) {
+    result.mergeResultPanel.node->Hide();
+    result.resultEffect->Hide();
+    result.mergeWaitPanel->Show();
+    result.mergeWaitPanel->tint.a = group++ < selection.CountGroups() ? 1 : kUnreachedAlpha;
+  }
+  merge.resetButton->SetInteractable(!pieces.empty());
+  SetMergeResult();
+}
+
+void HeroManager::SetMergeResult() {
+  const std::optional<Grade> currentHeroGrade = selection.GradeOfPieces();
+  for (const MergeBoard::Result& result : merge.results) {
+    result.mergeQuestionPanel->SetActive(!currentHeroGrade);
+    for (Label* label : result.mergeWaitText) label->node.Hide();
+    if (currentHeroGrade) WriteGrades(result.mergeWaitText, MergeBands(*currentHeroGrade));
+  }
+}
+
+int HeroManager::SparePieces(Item item) const {
+  return HoldingOf(*game.dataMgr, item).pieces - selection.CountOf(item);
+}
+
 bool HeroManager::SelectPiece(Item item) {
   using enum MergeSelection::Answer;
-  const auto answer = selection.Offer(item, HoldingOf(*game.dataMgr, item).pieces);
+  const auto answer = selection.Offer(item, SparePieces(item));
   if (answer == CannotBeMerged) game.uiMgr->ShowNotice(Notice::GradeCannotMerge);
   if (answer == OtherGrade) game.uiMgr->ShowNotice(Notice::MergeGradesDiffer);
-  if (answer == Taken) merge.ShowHeroPiece(selection);
+  if (answer == Taken) ShowHeroPiece();
   return answer == Taken;
 }
 
 void HeroManager::ButtonAutoSelectHero() {
+  game.soundMgr->ClickSoundOn();
   for (ItemKind offered : kItemKinds) {
     for (int index = 0; index < ItemCount(offered); ++index) {
+      // Otherwise every press would end in a refusal of 신화 pieces that the player does not have.
+      if (SparePieces({offered, index}) <= 0) continue;
       if (offered == ItemKind::Hero) ButtonSelectHeroPiece(index);
       if (offered == ItemKind::Strategist) game.magicMgr->ButtonSelectHeroPiece(index);
       if (IsEquipment(offered)) game.weaponMgr->SelectPiece({offered, index});
@@ -67,7 +120,13 @@ void HeroManager::ButtonStartMerge() {
 
 Routine HeroManager::ShowRewardMerge(std::vector<Prize> prizes) {
   co_await Seconds(RevealStage::kEffectSeconds);
-  merge.ShowResults(prizes);
+  for (std::size_t i = 0; i < prizes.size(); ++i) {
+    const MergeBoard::Result& result = merge.results.at(i);
+    result.mergeResultPanel.Show(prizes[i].item);
+    result.resultEffect->Show();
+    result.mergeWaitPanel->Hide();
+    result.mergeResultPanel.node->Show();
+  }
 }
 
 Routine HeroManager::ShowMergeLastResult(std::vector<Prize> prizes) {
@@ -82,8 +141,10 @@ Routine HeroManager::ShowMergeLastResult(std::vector<Prize> prizes) {
 
 void HeroManager::ResetHeroPiece() {
   selection.Clear();
-  merge.ShowHeroPiece(selection);
-  RedrawRosters(game);
+  ShowHeroPiece();
+  SetHeroInfo();
+  game.magicMgr->ResetHeroPiece();
+  game.weaponMgr->ResetWeaponPiece();
   SaveItemLists(*game.dbMgr);
 }
 

@@ -19,7 +19,6 @@ inline constexpr std::array kEquipmentKinds{ItemKind::Weapon, ItemKind::Armor, I
 
 inline constexpr int kMaxStars = 6;
 inline constexpr int kMaxEquipmentLevel = 99;
-inline constexpr int kPlacementSlots = kSlotCount;
 
 constexpr std::size_t KindCode(ItemKind kind) { return static_cast<std::size_t>(kind); }
 constexpr bool IsEquipment(ItemKind kind) { return kind >= ItemKind::Weapon; }
@@ -57,11 +56,11 @@ constexpr const GradeLook& LookOf(Grade grade) { return kGradeLooks.at(static_ca
 
 /// By kind: the first index of every grade, and last the number of items.
 inline constexpr std::array<std::array<int, kGradeCount + 1>, kItemKinds.size()> kGradeStarts{{
-    {0, 5, 14, 28, 42, 52, 59},
-    {0, 3, 6, 10, 15, 18, 21},
-    {0, 3, 6, 10, 13, 17, 25},
-    {0, 1, 3, 6, 10, 13, 16},
-    {0, 2, 4, 6, 7, 8, 11},
+    {0, 5, 14, 28, 42, 52, kHeroCount},
+    {0, 3, 6, 10, 15, 18, kMagicCount},
+    {0, 3, 6, 10, 13, 17, kWeaponCount},
+    {0, 1, 3, 6, 10, 13, kArmorCount},
+    {0, 2, 4, 6, 7, 8, kAccCount},
 }};
 
 /// Both ends are included.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "items/companion_bonus.h"
+#include "items/bonus.h"
 #include "items/grant.h"
 #include "items/item.h"
 #include "platform/behaviour.h"

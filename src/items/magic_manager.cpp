@@ -6,15 +6,22 @@
 #include "items/item_detail.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
+#include "record/sound_manager.h"
 
 namespace hasol {
 
 Slots& MagicManager::Placed() const { return game.dataMgr->magicEquipArr; }
 
-void MagicManager::OnPlaced(int slot) {
+StrategistBonus MagicManager::SetHeroBattleData(int hIndex) const {
+  return StrategistBonusOf(hIndex, game.dataMgr->GetMagicHeroLevel(hIndex), game.dataMgr->pvpClass);
+}
+
+void MagicManager::ButtonEquipMagic() {
+  const std::optional<int> slot = TakeSlot();
+  if (!slot) return;
   game.tutoMgr->Report(GuideStep::PlaceStrategist);
   game.dbMgr->SetMagicEquipDbInfo();
-  game.battleMgr->ShowEquipMagicHero(selectHero, slot);
+  game.battleMgr->ShowEquipMagicHero(selectHero, *slot);
 }
 
 void MagicManager::OnRemoved(int slot) {
@@ -23,11 +30,14 @@ void MagicManager::OnRemoved(int slot) {
 }
 
 void MagicManager::ShowBonuses() {
-  const DataManager& data = *game.dataMgr;
-  const StrategistBonus bonus =
-      StrategistBonusOf(selectHero, data.GetMagicHeroLevel(selectHero), data.pvpClass);
+  const StrategistBonus bonus = SetHeroBattleData(selectHero);
   view.detail->ShowBonuses(BonusLines(bonus));
   ShowSpecialInfo(PlacementEffectText(bonus));
+}
+
+void MagicManager::ResetHeroPiece() {
+  game.soundMgr->ClickSoundOn();
+  SetMagicHeroInfo();
 }
 
 }  // namespace hasol

@@ -1,6 +1,8 @@
 // The roster of strategists.
 #pragma once
 
+#include "items/companion_bonus.h"
+#include "items/roster_list.h"
 #include "items/roster_manager.h"
 
 namespace hasol {
@@ -12,11 +14,21 @@ class MagicManager final : public RosterManager {
 
   void SetMagicHeroInfo() { RedrawGrid(); }
   void SetMagicEquipInfo() { RedrawSlots(); }
-  void ButtonEquipMagic() { ButtonEquipHero(); }
+  /// What the strategist gives at his present stars.
+  StrategistBonus SetHeroBattleData(int hIndex) const;
+  /// Places the strategist in the detail.
+  void ButtonEquipMagic();
+
+  void SetArray() { view.list->Sort(SortOrder::OwnedFirst); }
+  void SetSecondArray() { view.list->Sort(SortOrder::Descending); }
+  void SetThirdArray() { view.list->Sort(SortOrder::PlacedFirst); }
+
+  /// Shows the pieces that the merge screen has given back.
+  void ResetHeroPiece();
 
  private:
   Slots& Placed() const override;
-  void OnPlaced(int slot) override;
+  void Place() override { ButtonEquipMagic(); }
   void OnRemoved(int slot) override;
   void ShowBonuses() override;
 };

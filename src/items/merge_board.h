@@ -11,13 +11,8 @@
 namespace hasol {
 
 class Button;
-class MergeSelection;
 
 struct MergeBoard {
-  /// Draws the picked pieces and their odds, and takes away the results of the last merge.
-  void ShowHeroPiece(const MergeSelection& selection) const;
-  void ShowResults(const std::vector<Prize>& prizes) const;
-
   struct Slot {
     ItemCell heroMergeEquipPanel;
     Node* heroMergeEmptyPanel;

@@ -6,10 +6,10 @@
 
 namespace hasol {
 
-MergeSelection::Answer MergeSelection::Offer(Item item, int ownedPieces) {
+MergeSelection::Answer MergeSelection::Offer(Item item, int sparePieces) {
   const Grade grade = GradeOf(item);
   if (!CanMerge(grade)) return Answer::CannotBeMerged;
-  if (ownedPieces <= CountOf(item)) return Answer::NoPiece;
+  if (sparePieces <= 0) return Answer::NoPiece;
   if (std::ssize(pieces) == kMaxMergePieces) return Answer::Full;
   if (grade != GradeOfPieces().value_or(grade)) return Answer::OtherGrade;
   pieces.push_back(item);

@@ -13,8 +13,7 @@ class MergeSelection {
  public:
   enum class Answer { Taken, CannotBeMerged, NoPiece, Full, OtherGrade };
 
-  /// `ownedPieces` is the record's count, which includes those that are set aside.
-  Answer Offer(Item item, int ownedPieces);
+  Answer Offer(Item item, int sparePieces);
   /// Removes and returns as many whole groups as there are. The leftovers stay.
   std::vector<Item> TakeGroups();
   void Clear() { pieces.clear(); }

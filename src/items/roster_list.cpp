@@ -10,17 +10,23 @@
 #include "record/data_manager.h"
 
 namespace hasol {
+namespace {
+
+/// As many digits as a cell's badge has room for.
+constexpr int kMostPiecesShown = 99'999;
+
+}  // namespace
 
 RosterList::RosterList(Node& node, const Managers& game, ItemKind kind, ScrollView& scroll)
     : Behaviour(node), kind(kind), game(game), scroll(scroll) {}
 
 void RosterList::AddCell(RosterCell cell) {
   const int index = static_cast<int>(cells.size());
-  cell.button->onClick = [this, index] {
+  cell.listButton->onClick = [this, index] {
     if (onTap) onTap(index);
   };
   order.push_back(index);
-  places.push_back(cell.button->node.Position());
+  places.push_back(cell.listButton->node.Position());
   cells.push_back(std::move(cell));
 }
 
@@ -30,11 +36,11 @@ void RosterList::Redraw() {
   for (Item item{kind, 0}; const RosterCell& cell : cells) {
     const Holding holding = HoldingOf(*game.dataMgr, item);
     const bool owned = holding.IsOwned();
-    const int pieces = holding.pieces - game.heroMgr->Selection().CountOf(item);
+    const int pieces = game.heroMgr->SparePieces(item);
     cell.picture.SetOwned(owned);
     cell.picture.SetStars(owned ? holding.stars : 0);
     cell.pieceTxt->node.Parent()->SetActive(owned && pieces > 0);
-    cell.pieceTxt->SetText(std::to_string(pieces));
+    cell.pieceTxt->SetText(pieces > kMostPiecesShown ? "10만+" : std::to_string(pieces));
     const bool buysStar = holding.stars < kMaxStars && pieces >= ClassUpCost(holding.stars);
     cell.pieceTxt->SetColor(buysStar ? kGreen : kWhite);
     if (cell.lvTxt) {
@@ -52,25 +58,24 @@ void RosterList::Select(int index) {
 }
 
 void RosterList::Sort(SortOrder by) {
-  if (by == SortOrder::OwnedFirst) SetArray();
-  if (by == SortOrder::Descending) SetSecondArray();
-  if (by == SortOrder::PlacedFirst) SetThirdArray();
+  const std::span<const int> levels = game.dataMgr->LevelsOf(kind);
+  const std::vector<int> placed = PlacedItems();
+  switch (by) {
+    case SortOrder::OwnedFirst:
+      std::ranges::sort(order, {}, [&](int index) { return std::pair(levels[index] <= 0, index); });
+      break;
+    case SortOrder::Descending:
+      std::ranges::sort(order, std::greater());
+      break;
+    case SortOrder::PlacedFirst:
+      std::ranges::stable_sort(order, {},
+                               [&](int index) { return std::ranges::find(placed, index); });
+      break;
+  }
   for (std::size_t place = 0; place < order.size(); ++place) {
-    cells[order[place]].button->node.SetPosition(places[place]);
+    cells[order[place]].listButton->node.SetPosition(places[place]);
   }
   scroll.ScrollTo(0);
-}
-
-void RosterList::SetArray() {
-  const std::span<const int> levels = game.dataMgr->LevelsOf(kind);
-  std::ranges::sort(order, {}, [&](int index) { return std::pair(levels[index] <= 0, index); });
-}
-
-void RosterList::SetSecondArray() { std::ranges::sort(order, std::greater()); }
-
-void RosterList::SetThirdArray() {
-  const std::vector<int> placed = PlacedItems();
-  std::ranges::stable_sort(order, {}, [&](int index) { return std::ranges::find(placed, index); });
 }
 
 std::vector<int> RosterList::PlacedItems() const {

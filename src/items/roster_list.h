@@ -18,7 +18,7 @@ enum class SortOrder { OwnedFirst = 1, Descending, PlacedFirst };
 
 struct RosterCell {
   ItemCell picture;
-  Button* button;
+  Button* listButton;
   Label* pieceTxt;  ///< Its parent is the badge that it stands on.
   Label* lvTxt;     ///< Equipment only.
   Node *equipMark, *selectMark;
@@ -40,11 +40,6 @@ class RosterList final : public Behaviour {
   std::function<void(int index)> onTap;
 
  private:
-  // The three orders.
-  void SetArray();
-  void SetSecondArray();
-  void SetThirdArray();
-
   /// In the order of their slots.
   std::vector<int> PlacedItems() const;
 

@@ -37,7 +37,8 @@ void RosterManager::SetReadyMerge() {
 }
 
 void RosterManager::ButtonSelectHeroPiece(int hIndex) {
-  if (game.heroMgr->SelectPiece({kind, hIndex})) game.soundMgr->ClickSoundOn();
+  if (!game.heroMgr->SelectPiece({kind, hIndex})) return;
+  game.soundMgr->ClickSoundOn();
   view.list->Redraw();
 }
 
@@ -84,7 +85,7 @@ void RosterManager::BindChangeButton() {
   const std::optional<int> slot = FindSlot(Placed(), selectHero);
   view.detail->ShowInUse("배치", slot.has_value());
   view.detail->view.changeButton->onClick = [this, slot] {
-    slot ? ButtonRemoveEquipHero(*slot) : ButtonEquipHero();
+    slot ? ButtonRemoveEquipHero(*slot) : Place();
   };
 }
 
@@ -94,16 +95,19 @@ bool RosterManager::CheckSameEquipOvelap(int hIndex) const {
   });
 }
 
-void RosterManager::ButtonEquipHero() {
-  if (!CheckSameEquipOvelap(selectHero)) return game.uiMgr->ShowNotice(Notice::SamePersonPlaced);
+std::optional<int> RosterManager::TakeSlot() {
+  if (!CheckSameEquipOvelap(selectHero)) {
+    game.uiMgr->ShowNotice(Notice::SamePersonPlaced);
+    return std::nullopt;
+  }
   const std::optional<int> slot = FindSlot(Placed(), kEmptySlot);
-  if (!slot) return;
+  if (!slot) return std::nullopt;
   game.soundMgr->EquipSoundOn();
   Placed()[*slot] = selectHero;
   RedrawSlots();
-  view.detail->view.waitPanel->Show();
-  OnPlaced(*slot);
   BindChangeButton();
+  view.detail->view.waitPanel->Show();
+  return slot;
 }
 
 void RosterManager::CloseWait(int /*hIndex*/) { view.detail->view.waitPanel->Hide(); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "items/item_cell.h"
 #include "record/managers.h"
@@ -32,8 +33,6 @@ class RosterManager : public Manager {
 
   /// False if that person is placed already, in whatever grade.
   bool CheckSameEquipOvelap(int hIndex) const;
-  /// Places the one in the detail into the first empty slot, if there is one.
-  void ButtonEquipHero();
   void ButtonRemoveEquipHero(int slot);
   void CloseWait(int hIndex);
   void ButtonHeroClassUp();
@@ -57,12 +56,15 @@ class RosterManager : public Manager {
   void RedrawGrid();
   void RedrawSlots();
   void ShowSpecialInfo(const std::string& lines);
+  /// Gives the one in the detail the first empty slot, if he may have it, and blocks the detail
+  /// until `CloseWait`.
+  std::optional<int> TakeSlot();
 
  private:
   // Where the twins differ.
   virtual Slots& Placed() const = 0;
-  /// Saves the slots and brings the battlefield in line with them.
-  virtual void OnPlaced(int slot) = 0;
+  virtual void Place() = 0;
+  /// Saves the slots and takes the figure off the battlefield.
   virtual void OnRemoved(int slot) = 0;
   virtual void ShowBonuses() = 0;
 

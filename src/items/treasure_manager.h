@@ -22,8 +22,9 @@ class TreasureManager final : public Manager {
   float GetTreasureData(Treasure treasure) const {
     return GetTreasureData(static_cast<int>(treasure));
   }
-  /// What is owned, the pieces and the price of a draw, which also change away from this screen.
-  void ShowHoldings();
+  /// Catches up with what has changed away from this screen: a treasure or a piece from the shop,
+  /// and the price of a draw.
+  void OnPageShown();
 
   void ButtonUpgradeTreasure(int tNum);
   void ButtonGetTreasure();
@@ -46,6 +47,7 @@ class TreasureManager final : public Manager {
   } view{};
 
  private:
+  void ShowHoldings();
   void ShowLvText(int num);
   bool IsFreeDraw() const;
   std::array<bool, kTreasureCount> FullTreasures() const;

@@ -4,11 +4,9 @@
 #include "growth/guide_steps.h"
 #include "growth/state_manager.h"
 #include "growth/tutorial_manager.h"
-#include "items/equipment_bonus.h"
 #include "items/equipment_terms.h"
 #include "items/hero_manager.h"
 #include "items/item_detail.h"
-#include "items/roster_list.h"
 #include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -21,19 +19,7 @@ namespace hasol {
 namespace {
 
 constexpr Vec2 kEffectPosition{0, 16};
-constexpr std::string_view kTabOn = "ui/tab_on", kTabOff = "ui/card";
-
-std::array<BonusLine, 2> BonusLines(ItemKind kind, const EquipmentBonus& bonus) {
-  const auto percent = [](float value) { return "+" + kPercent.Of(value); };
-  const auto speed = [](float value) { return "+" + kSpeed.Of(value); };
-  if (kind == ItemKind::Weapon) {
-    return {{{"기본 공격력", percent(bonus.atkVal)}, {"치명타 공격력", percent(bonus.criAtkVal)}}};
-  }
-  if (kind == ItemKind::Armor) {
-    return {{{"공격 속도", speed(bonus.atkSpeedVal)}, {"최대 체력", percent(bonus.hpVal)}}};
-  }
-  return {{{"이동 속도", speed(bonus.moveSpeedVal)}, {"금화 획득", percent(bonus.goldPerVal)}}};
-}
+constexpr std::string_view kUiStateTrue = "ui/tab_on", kUiStateFalse = "ui/card";
 
 }  // namespace
 
@@ -43,9 +29,9 @@ void WeaponManager::SetWeaponInfo() {
     const int worn = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(kind));
     if (worn >= 0) tab.worn.Show({kind, worn});
     tab.worn.node->SetActive(worn >= 0);
-    tab.list->Redraw();
+    tab.weaponListPanel->Redraw();
   }
-  if (view.detail->Shows(selectCategory)) ShowDetail({selectCategory, selectWeapon});
+  if (view.detail->Shows(selectCategory)) ShowInfo({selectCategory, selectWeapon});
 }
 
 void WeaponManager::SetStartWeaponInfo() {
@@ -77,22 +63,57 @@ void WeaponManager::ButtonWeaponUi(ItemKind kind) {
 
 void WeaponManager::ShowTab(ItemKind kind) {
   for (const Tab& tab : view.tabs) {
-    tab.list->node.SetActive(tab.list->kind == kind);
-    tab.uiStateImg->SetSprite(tab.list->kind == kind ? kTabOn : kTabOff);
+    tab.weaponListPanel->node.SetActive(tab.weaponListPanel->kind == kind);
+    tab.uiStateImg->SetSprite(tab.weaponListPanel->kind == kind ? kUiStateTrue : kUiStateFalse);
   }
   openKind = kind;
 }
 
-void WeaponManager::ButtonShowInfo(Item item) {
-  game.soundMgr->ClickSoundOn();
-  ShowDetail(item);
+EquipmentBonus WeaponManager::BonusOf(Item item) const {
+  const DataManager& data = *game.dataMgr;
+  return EquipmentBonusOf(item, data.LevelOf(item), data.StarsOf(item), data.pvpClass);
 }
 
-void WeaponManager::ShowDetail(Item item) {
+EquipmentBonus WeaponManager::WornBonusOf(ItemKind kind) const {
+  const int index = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(kind));
+  if (index < 0) return {};
+  if (kind == ItemKind::Weapon) return SetWeaponBattleData(index);
+  return kind == ItemKind::Armor ? SetArmorBattleData(index) : SetAccBattleData(index);
+}
+
+void WeaponManager::ButtonShowInfo(Item item) {
+  game.soundMgr->ClickSoundOn();
+  ShowInfo(item);
+}
+
+void WeaponManager::ShowInfo(Item item) {
+  if (item.kind == ItemKind::Weapon) return ShowWeaponInfo(item.index);
+  item.kind == ItemKind::Armor ? ShowArmorInfo(item.index) : ShowAccInfo(item.index);
+}
+
+void WeaponManager::ShowWeaponInfo(int index) {
+  const EquipmentBonus bonus = SetWeaponBattleData(index);
+  ShowDetail({ItemKind::Weapon, index}, {BonusLine("기본 공격력", bonus.atkVal, kPercent),
+                                         BonusLine("치명타 공격력", bonus.criAtkVal, kPercent)});
+}
+
+void WeaponManager::ShowArmorInfo(int index) {
+  const EquipmentBonus bonus = SetArmorBattleData(index);
+  ShowDetail({ItemKind::Armor, index}, {BonusLine("공격 속도", bonus.atkSpeedVal, kSpeed),
+                                        BonusLine("최대 체력", bonus.hpVal, kPercent)});
+}
+
+void WeaponManager::ShowAccInfo(int index) {
+  const EquipmentBonus bonus = SetAccBattleData(index);
+  ShowDetail({ItemKind::Accessory, index}, {BonusLine("이동 속도", bonus.moveSpeedVal, kSpeed),
+                                            BonusLine("금화 획득", bonus.goldPerVal, kPercent)});
+}
+
+void WeaponManager::ShowDetail(Item item, const std::array<BonusLine, 2>& bonuses) {
   const Holding holding = HoldingOf(*game.dataMgr, item);
   selectCategory = item.kind;
   selectWeapon = item.index;
-  upgradeGold = EquipmentLevelUpCost(item, holding.level, game.battleMgr->goldSafeVal);
+  upgradeGold = EquipmentLevelUpCost(item, holding.level, game.battleMgr->GetGoldSafe());
   ListOf(item.kind).Select(item.index);
   view.mergeInfoPanel->Hide();
 
@@ -100,8 +121,7 @@ void WeaponManager::ShowDetail(Item item) {
   const bool worn = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(item.kind)) == item.index;
   detail.Open(item, holding);
   detail.ShowInUse("착용", worn);
-  detail.ShowBonuses(BonusLines(
-      item.kind, EquipmentBonusOf(item, holding.level, holding.stars, game.dataMgr->pvpClass)));
+  detail.ShowBonuses(bonuses);
   ShowSpecialInfo(item);
   ShowWeaponInfo_2(holding.level);
 

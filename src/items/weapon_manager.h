@@ -4,14 +4,16 @@
 
 #include <array>
 
+#include "items/bonus.h"
+#include "items/equipment_bonus.h"
 #include "items/item_cell.h"
+#include "items/roster_list.h"
 #include "record/managers.h"
 #include "record/player_record.h"
 
 namespace hasol {
 
 class ItemDetail;
-class RosterList;
 
 class WeaponManager final : public Manager {
  public:
@@ -24,15 +26,29 @@ class WeaponManager final : public Manager {
   void ButtonWeaponUi(ItemKind kind);
   void ShowTab(ItemKind kind);
   ItemKind OpenKind() const { return openKind; }
-  RosterList& ListOf(ItemKind kind) const { return *view.tabs.at(EquipmentSlot(kind)).list; }
+
+  void SetArray(ItemKind kind) { ListOf(kind).Sort(SortOrder::OwnedFirst); }
+  void SetSecondArray(ItemKind kind) { ListOf(kind).Sort(SortOrder::Descending); }
+  void SetThirdArray(ItemKind kind) { ListOf(kind).Sort(SortOrder::PlacedFirst); }
+
+  // What an item gives at its present level and stars.
+  EquipmentBonus SetWeaponBattleData(int wIndex) const {
+    return BonusOf({ItemKind::Weapon, wIndex});
+  }
+  EquipmentBonus SetArmorBattleData(int aIndex) const { return BonusOf({ItemKind::Armor, aIndex}); }
+  EquipmentBonus SetAccBattleData(int aIndex) const {
+    return BonusOf({ItemKind::Accessory, aIndex});
+  }
+  /// Of what is worn of that kind; nothing for an empty slot.
+  EquipmentBonus WornBonusOf(ItemKind kind) const;
 
   // The detail.
   void ButtonShowWeaponInfo(int index) { ButtonShowInfo({ItemKind::Weapon, index}); }
   void ButtonShowArmorInfo(int index) { ButtonShowInfo({ItemKind::Armor, index}); }
   void ButtonShowAccInfo(int index) { ButtonShowInfo({ItemKind::Accessory, index}); }
-  void ShowWeaponInfo(int index) { ShowDetail({ItemKind::Weapon, index}); }
-  void ShowArmorInfo(int index) { ShowDetail({ItemKind::Armor, index}); }
-  void ShowAccInfo(int index) { ShowDetail({ItemKind::Accessory, index}); }
+  void ShowWeaponInfo(int index);
+  void ShowArmorInfo(int index);
+  void ShowAccInfo(int index);
   /// Takes the parts that only equipment has out of the detail.
   void HideWeaponInfo();
   void OpenSelect();
@@ -51,9 +67,11 @@ class WeaponManager final : public Manager {
   void ButtonSelectArmorPiece(int index) { SelectPiece({ItemKind::Armor, index}); }
   void ButtonSelectAccPiece(int index) { SelectPiece({ItemKind::Accessory, index}); }
   void SelectPiece(Item item);
+  /// Shows the pieces that the merge screen has given back.
+  void ResetWeaponPiece() { SetWeaponInfo(); }
 
   struct Tab {
-    RosterList* list;
+    RosterList* weaponListPanel;
     Image* uiStateImg;
     ItemCell worn;
   };
@@ -64,8 +82,13 @@ class WeaponManager final : public Manager {
   } view{};
 
  private:
+  RosterList& ListOf(ItemKind kind) const {
+    return *view.tabs.at(EquipmentSlot(kind)).weaponListPanel;
+  }
+  EquipmentBonus BonusOf(Item item) const;
   void ButtonShowInfo(Item item);
-  void ShowDetail(Item item);
+  void ShowInfo(Item item);
+  void ShowDetail(Item item, const std::array<BonusLine, 2>& bonuses);
   void ShowSpecialInfo(Item item);
   /// Puts the parts that only equipment has into the detail.
   void ShowWeaponInfo_2(int level);

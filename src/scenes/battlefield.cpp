@@ -19,9 +19,9 @@ constexpr float kCompanionY = kGroundY + 1.25f / 2;
 
 constexpr Vec2 kPlayerStand{-0.49f, kGeneralY};
 // Slot 1 stands further back than slot 0, and slot 2 nearer, as their sorting orders say.
-constexpr std::array<Vec2, kPlacementSlots> kHeroStands{
+constexpr std::array<Vec2, kSlotCount> kHeroStands{
     {{-1.44f, kCompanionY}, {-1.2f, kCompanionY + 0.46f}, {-1.25f, kCompanionY - 0.38f}}};
-constexpr std::array<Vec2, kPlacementSlots> kMagicStands{
+constexpr std::array<Vec2, kSlotCount> kMagicStands{
     {{-2.3f, kCompanionY}, {-1.95f, kCompanionY + 0.46f}, {-2.0f, kCompanionY - 0.38f}}};
 
 /// Beyond the right edge, even for the largest boss.
@@ -71,7 +71,7 @@ void BuildBattlefield(MainScene& scene) {
   }
   Node& bossGround = AddAt(field, "bossGround", {kFrontEnemyStand.x, kGroundY});
   view.bossPosition = &AddAt(bossGround, "bossPosition", {0, kGeneralY - kGroundY});
-  for (int i = 0; i < kPlacementSlots; ++i) {
+  for (int i = 0; i < kSlotCount; ++i) {
     view.magicPosition[i] = &AddAt(field, "magicPosition_" + std::to_string(i), kMagicStands[i]);
     view.heroPosition[i] = &AddAt(field, "heroPosition_" + std::to_string(i), kHeroStands[i]);
   }

@@ -150,7 +150,7 @@ void AddCompanionStands(BattleManager& battle) {
         {own.enemyPosition[0]->Position().x + behind * kSpacing, stand.Position().y});
     return &mirrored;
   };
-  for (int i = 0; i < kPlacementSlots; ++i) {
+  for (int i = 0; i < kSlotCount; ++i) {
     const std::string slot = std::to_string(i);
     battle.duelView.matchMagicPosition[i] =
         mirror(*own.magicPosition[i], "matchMagicPosition_" + slot);

@@ -34,16 +34,16 @@ RosterCell AddRosterCell(Node& grid, Item item) {
       AddItemCell(grid, "cell_" + std::to_string(item.index), box, {.stars = true, .nameSize = 18});
   cell.picture.Show(item);
   Node& node = *cell.picture.node;
-  cell.button = &node.Add<Button>();
+  cell.listButton = &node.Add<Button>();
 
   cell.selectMark = &AddGround(node, "selectMark", BoxOf(node).Inset(-4), "ui/select");
   cell.selectMark->Hide();
   if (IsEquipment(item.kind)) {
     cell.lvTxt = &AddText(node, "lvTxt", {9, 61, 70, 22}, "", Outlined(17, kWhite, Align::Left));
   }
-  Node& badge = AddGround(node, "pieces", {40, -4, 70, 26}, "ui/round", kNight.WithAlpha(0.9f));
+  Node& badge = AddGround(node, "pieces", {32, -4, 80, 26}, "ui/round", kNight.WithAlpha(0.9f));
   AddPicture(badge, "icon", {2, 2, 22, 22}, "icon/piece");
-  cell.pieceTxt = &AddText(badge, "pieceTxt", {23, 0, 44, 26}, "", Bold(17));
+  cell.pieceTxt = &AddText(badge, "pieceTxt", {23, 0, 54, 26}, "", Bold(17));
   cell.equipMark = &AddPicture(node, "equipMark", {-6, -6, 38, 38}, "icon/check").node;
   return cell;
 }
@@ -104,7 +104,7 @@ void AddEquipmentPage(WeaponManager& weapons, Node& page) {
     AddIconWell(card, "icon", kCardSquare, KindSpriteOf(kind)).color.a = 0.25f;
     tab.worn = AddItemCell(card, "worn", kCardSquare);
     AddText(card, "title", kCardText, kTabs[slot].title, Outlined(22));
-    tab.list = &AddRosterList(weapons.game, page, kTabs[slot].listName, kind);
+    tab.weaponListPanel = &AddRosterList(weapons.game, page, kTabs[slot].listName, kind);
   }
   weapons.ShowTab(ItemKind::Weapon);
 }

@@ -46,7 +46,7 @@ void BuildTreasures(MainScene& scene) {
   TreasureManager& treasures = *scene.game.treasureMgr;
   Node& page = *scene.pages[static_cast<int>(MainTab::Treasures)];
   page.Add<ShownWatcher>().onChanged = [&treasures](bool shown) {
-    if (shown) treasures.ShowHoldings();
+    if (shown) treasures.OnPageShown();
   };
   const Action draw = [&treasures] { treasures.ButtonGetTreasure(); };
 

@@ -14,6 +14,7 @@
 #include "growth/upgrade_rules.h"
 #include "items/companion_bonus.h"
 #include "items/equipment_bonus.h"
+#include "items/treasure.h"
 
 namespace hasol {
 namespace {
@@ -222,7 +223,7 @@ TEST(RebuildStats, RanksAndTheDuelClassMultiplyTheBases) {
   }
 }
 
-/// Has something from every source.
+/// With `VeteranSources`, has something from every source.
 PlayerRecord Veteran() {
   PlayerRecord record = NewPlayer();
   record.playerLevel = 60;
@@ -231,18 +232,24 @@ PlayerRecord Veteran() {
   record.pvpClass = 4;
   record.upgradeLv = {100, 100, 25, 50, 10, 30};
   record.skillLv = {1, 1, 1, 10, 20, 5, 30, 10, 7, 9};
-  record.treasureLevel = {1, 2, 3, 1, 4, 0, 10, 0, 2, 0, 0, 5};
   record.heroCollectionLv = {2, 1, 1, 3, 0, 1, 0, 0, 2};
-  record.heroEquipArr = {27, kEmptySlot, 53};
-  record.magicEquipArr = {13, 12, kEmptySlot};
-  record.currentWeaponNum = {11, 8, 6};
-  record.heroLv[27] = record.magicHeroLv[13] = record.weaponClassLevel[11] = record.accLevel[6] = 2;
-  record.weaponLevel[11] = 11;
   return record;
 }
 
+StatSources VeteranSources() {
+  StatSources sources{.heroes = {HeroBonusOf(27, 2, 4), {}, HeroBonusOf(53, 1, 4)},
+                      .strategists = {StrategistBonusOf(13, 2, 4), StrategistBonusOf(12, 1, 4)},
+                      .weapon = EquipmentBonusOf({Weapon, 11}, 11, 2, 4),
+                      .armor = EquipmentBonusOf({Armor, 8}, 1, 1, 4),
+                      .accessory = EquipmentBonusOf({Accessory, 6}, 2, 1, 4),
+                      .wearing = {.attack = 200, .health = 200, .gold = 200}};
+  const std::array levels{1, 2, 3, 1, 4, 0, 10, 0, 2, 0, 0, 5};
+  for (int i = 0; i < kTreasureCount; ++i) sources.treasures[i] = TreasureValue(i, levels[i]);
+  return sources;
+}
+
 TEST(RebuildStats, PercentagesAddWithinAStepAndStepsMultiply) {
-  const auto [stats, breakdown, feverGauge] = RebuildStats(Veteran(), {});
+  const auto [stats, breakdown, feverGauge] = RebuildStats(Veteran(), VeteranSources());
   // Base, promotion, lasting bonuses, transcendence, companions, equipment, wearing, duel class.
   EXPECT_NEAR(stats.atk, 187 * 10 * 2.0 * 3 * 142.4 * 24.4 * 3 * 1.1, 0.001);
   EXPECT_NEAR(stats.criAtk, 568 * 10 * 2.3 * 3 * 123.2 * 29.4 * 1.1, 0.001);
@@ -261,20 +268,18 @@ TEST(RebuildStats, PercentagesAddWithinAStepAndStepsMultiply) {
 }
 
 TEST(RebuildStats, BuffsMultiplyButDoNotLiftTheSpeedCaps) {
-  PlayerRecord record = Veteran();
-  const PlayerStats plain = RebuildStats(record, {}).stats;
-  const PlayerStats buffed =
-      RebuildStats(record, {.attack = true, .moveSpeed = true, .gold = true}).stats;
+  StatSources sources = VeteranSources();
+  const PlayerStats plain = RebuildStats(Veteran(), sources).stats;
+  sources.buffs = {.attack = true, .moveSpeed = true, .gold = true};
+  const PlayerStats buffed = RebuildStats(Veteran(), sources).stats;
   EXPECT_DOUBLE_EQ(buffed.atk, 5 * plain.atk);
   EXPECT_DOUBLE_EQ(buffed.superCriAtk, 5 * plain.superCriAtk);
   EXPECT_EQ(buffed.coinPer, 5 * plain.coinPer);
   EXPECT_EQ(buffed.moveSpeed, 9);  // Twice 4.516.
-  EXPECT_EQ(RebuildStats(NewPlayer(), {.moveSpeed = true}).stats.moveSpeed, 2);
+  EXPECT_EQ(RebuildStats(NewPlayer(), {.buffs = {.moveSpeed = true}}).stats.moveSpeed, 2);
 
-  record.treasureLevel.fill(30);
-  record.heroLv.fill(6);
-  record.heroEquipArr = {44, 56, 53};
-  EXPECT_EQ(RebuildStats(record, {}).stats.atkSpeed, 12);
+  sources.heroes[1].specialAtkSpeedVal = 8;
+  EXPECT_EQ(RebuildStats(Veteran(), sources).stats.atkSpeed, 12);
 }
 
 TEST(StatusTexts, PlayTimeIsCutToWholeMinutes) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/battle_manager.h"
 #include "items/gatcha_manager.h"
 #include "items/grant.h"
 #include "items/hero_manager.h"
@@ -155,6 +156,10 @@ TEST_F(ItemFlow, TheSortMenuOrdersTheListOnDisplay) {
   SortBy(1);
   EXPECT_THAT(FirstCells(), ElementsAre("2", "5", "40", "0", "1", "3"));
 
+  Tap("heroTab_1");
+  SortBy(2);
+  EXPECT_THAT(FirstCells(), ElementsAre("20", "19", "18", "17", "16", "15"));
+
   // Coming back to the equipment finds the armors still open.
   for (const char* tab : {"heroTab_2", "weaponTab_1", "heroTab_0", "heroTab_2"}) Tap(tab);
   SortBy(2);
@@ -169,7 +174,11 @@ TEST_F(ItemFlow, WhatWasGivenOnAnotherTabShowsWhenItsOwnOpens) {
   }
   Tap("tab_1");
   EXPECT_EQ(Text("cell_3/pieces"), "1");
+  Game().battleMgr->SetPlayerStatInfo();
+  EXPECT_EQ(Game().battleMgr->atk, 9);
   Tap("tab_3");
+  EXPECT_EQ(Text("treasure_1/tInfoTxt"), "일반 공격력 +10%");
+  EXPECT_DOUBLE_EQ(Game().battleMgr->atk, 9.9);
   EXPECT_EQ(Text("treasure_1/upgradeButton/price"), "1/1");
   EXPECT_FALSE(IsShown("treasure_1/lockPanel"));
 }
@@ -201,6 +210,34 @@ TEST_F(ItemFlow, EquipmentIsWornLevelledAndRaised) {
   EXPECT_EQ(Stored("42_weapon_equip"), "1,-1,-1");
   Tap("changeButton");
   EXPECT_EQ(Stored("42_weapon_equip"), "-1,-1,-1");
+}
+
+TEST_F(ItemFlow, WhatADetailPromisesReachesTheBattle) {
+  Open("tab_1", {{"26_magic_level", List(21, {{12, 1}})},
+                 {"31_armor_level", List(16, {{8, 1}})},
+                 {"32_armor_class_level", List(16, {{8, 1}})},
+                 {"34_acc_level", List(11, {{2, 1}})},
+                 {"35_acc_class_level", List(11, {{2, 1}})}});
+  const auto use = [&](std::initializer_list<const char*> tabs, int index) {
+    for (const char* tab : tabs) Tap(tab);
+    ShowCell(index);
+    const std::string promise = Text("stat_0/statInfoTxt") + Text("stat_0/statValueTxt") + " " +
+                                Text("stat_1/statInfoTxt") + Text("stat_1/statValueTxt");
+    Tap("changeButton");
+    Back();
+    return promise;
+  };
+  EXPECT_EQ(use({"heroTab_1"}, 12), "공격 속도+0.30 이동 속도+0.35");
+  EXPECT_EQ(use({"heroTab_2", "weaponTab_1"}, 8), "공격 속도+0.65 최대 체력+450%");
+  EXPECT_EQ(use({"weaponTab_2"}, 2), "이동 속도+0.30 금화 획득+30%");
+
+  const PlayerStats& stats = *Game().battleMgr;
+  EXPECT_FLOAT_EQ(stats.atkSpeed, 1.95f);
+  EXPECT_FLOAT_EQ(stats.moveSpeed, 1.65f);
+  EXPECT_EQ(stats.coinPer, 530);
+  EXPECT_EQ(stats.health, 110 * 5.5 * 3);  // The armor's wearing effect asks for this strategist.
+  EXPECT_EQ(Stored("41_magic_equip"), "12,-1,-1");
+  EXPECT_EQ(CountInWorld("Magic_12"), 1);
 }
 
 TEST_F(ItemFlow, EquipmentThatIsNotOwnedCannotBeLevelledOrWorn) {
@@ -275,6 +312,16 @@ TEST_F(ItemFlow, AMergeTakesTwentyPiecesOfOneGradeFromAnyKinds) {
   EXPECT_EQ(StoredCopies(), 37 - 20 + 5);
   Tap("cell_0");
   EXPECT_TRUE(IsShown("heroInfoPanel"));
+}
+
+TEST_F(ItemFlow, AutoSelectRefusesNoPieceThatThePlayerDoesNotHave) {
+  Open("tab_1", {{"24_hero_level", List(59, {{0, 1}, {1, 1}, {58, 1}})},
+                 {"25_hero_piece", List(59, {{0, 2}, {1, 1}})}});
+  for (const char* button : {"mergeButton", "autoSelectButton", "autoSelectButton"}) Tap(button);
+  EXPECT_EQ(Text("mergeSlot_1"), "장비");
+  EXPECT_EQ(Text("mergeSlot_2"), "유비");
+  EXPECT_FALSE(IsShown("mergeSlot_3/heroMergeEquipPanel"));
+  EXPECT_FALSE(IsShown("NoticePanel"));
 }
 
 TEST_F(ItemFlow, AnotherTabGivesThePickedPiecesBack) {
