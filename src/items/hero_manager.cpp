@@ -13,12 +13,12 @@
 #include "platform/label.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
+#include "record/selection.h"
 #include "record/sound_manager.h"
 
 namespace hasol {
 namespace {
 
-constexpr Color kSelectedTab = Rgb(0xF6E19C);
 constexpr const char* kSortSetting = "ArrayInfo";
 
 }  // namespace
@@ -66,12 +66,7 @@ void HeroManager::ButtonHeroUi(RosterPage page) {
 }
 
 void HeroManager::ShowPage(RosterPage page) {
-  for (int i = 0; i < kRosterPageCount; ++i) {
-    const bool selected = i == static_cast<int>(page);
-    pages.heroListPanel[i]->SetActive(selected);
-    pages.uiStateMark[i]->SetActive(selected);
-    pages.uiStateTxt[i]->SetColor(selected ? kSelectedTab : kWhite);
-  }
+  SelectTab(static_cast<int>(page), pages.heroListPanel, pages.uiStateMark, pages.uiStateTxt);
   for (ItemKind shown : kItemKinds) {
     pages.uiStateImg[KindCode(shown)]->color = PageOf(shown) == page ? kSelectedTab : kWhite;
   }

@@ -27,7 +27,6 @@ Grade GradeIn(std::span<const GradeBand> bands, float roll) {
   return bands.back().grade;
 }
 
-DrawCategory RollCategory(Random& random) { return static_cast<DrawCategory>(random.Int(1, 3)); }
 ItemKind RollEquipmentKind(Random& random) { return KindOfSlot(random.Int(0, 2)); }
 ItemKind PersonKind(DrawCategory category) {
   return category == DrawCategory::Hero ? ItemKind::Hero : ItemKind::Strategist;
@@ -39,6 +38,8 @@ Item RollItem(Random& random, ItemKind kind, Grade grade) {
   const auto [first, last] = GradeRange(kind, grade);
   return {kind, first == last ? first : random.Int(first, last)};
 }
+
+DrawCategory RollCategory(Random& random) { return static_cast<DrawCategory>(random.Int(1, 3)); }
 
 ItemKind RollKind(Random& random, DrawCategory category) {
   return category == DrawCategory::Equipment ? RollEquipmentKind(random) : PersonKind(category);

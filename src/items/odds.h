@@ -19,6 +19,7 @@ Item RollItem(Random& random, ItemKind kind, Grade grade);
 
 enum class DrawCategory { Hero = 1, Strategist, Equipment };
 
+DrawCategory RollCategory(Random& random);
 /// Equipment is any of its three kinds; the other categories take no random number.
 ItemKind RollKind(Random& random, DrawCategory category);
 

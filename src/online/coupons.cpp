@@ -66,7 +66,7 @@ void SettingManager::PresentCoupon(const Reward& reward) {
 
 void DbManager::LoadCafeCoupon() {
   engine.backend.Read("CouponCode", [this](const DbReply& reply) {
-    if (!reply.Ok()) return game.settingMgr->EndCouponCheck();
+    if (!reply.Ok()) return;
     couponList = ReadForumCodes(reply.value);
     game.settingMgr->CheckCafeCoupon(couponList);
   });

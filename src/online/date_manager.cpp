@@ -6,6 +6,7 @@
 #include "platform/label.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
+#include "record/selection.h"
 #include "record/sound_manager.h"
 
 namespace hasol {
@@ -25,7 +26,7 @@ void DateManager::ShowDate() {
   for (int i = 0; i < kAttendanceDays; ++i) {
     const int day = i + 1;
     view.selectPanel[i]->SetActive(day == today);
-    view.dayTxt[i]->SetColor(day == today ? Rgb(0xF6E19C) : kWhite);
+    view.dayTxt[i]->SetColor(day == today ? kSelectedTab : kWhite);
     view.completeMark[i]->SetActive(day <= today);
   }
 }

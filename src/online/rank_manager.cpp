@@ -18,26 +18,29 @@ constexpr std::array<Grade, kPromotionStates> kStateFrames{Grade::Common, Grade:
                                                            Grade::Heroic, Grade::Mythic};
 
 void Clear(const RankManager::Row& row) {
-  for (Label* label : {row.rankTxt, row.nameTxt, row.lvTxt, row.storyTxt, row.stageTxt,
-                       row.classTxt, row.equipTxts[0], row.equipTxts[1], row.equipTxts[2]}) {
+  for (Label* label :
+       {row.userRankTxt, row.userNameTxt, row.userLvTxt, row.maxStoryTxt, row.maxStageTxt,
+        row.classInfoTxt, row.equipHeroTxt, row.equipMagicTxt, row.equipWeaponTxt}) {
     label->SetText("-");
   }
-  row.frame->node.Hide();
+  row.userFrame->node.Hide();
 }
 
 void Fill(const RankManager::Row& row, int place, const StageLeaderboardEntry& entry) {
-  row.rankTxt->SetText(std::to_string(place));
-  row.nameTxt->SetText(entry.userName);
-  row.lvTxt->SetText(fmt::format("Lv.{}", entry.userLevel));
-  row.storyTxt->SetText(RankStoryText(entry.storyScore));
-  row.stageTxt->SetText(RankStageText(entry.stageScore));
-  row.classTxt->SetText(RankClassText(entry.pvpClass));
-  const auto loadout = RankLoadoutTexts(entry.equipInfo);
-  for (std::size_t i = 0; i < loadout.size(); ++i) row.equipTxts[i]->SetText(loadout[i]);
+  row.userRankTxt->SetText(std::to_string(place));
+  row.userNameTxt->SetText(entry.userName);
+  row.userLvTxt->SetText(fmt::format("Lv.{}", entry.userLevel));
+  row.maxStoryTxt->SetText(RankStoryText(entry.storyScore));
+  row.maxStageTxt->SetText(RankStageText(entry.stageScore));
+  row.classInfoTxt->SetText(RankClassText(entry.pvpClass));
+  const auto [heroes, strategists, equipment] = RankLoadoutTexts(entry.equipInfo);
+  row.equipHeroTxt->SetText(heroes);
+  row.equipMagicTxt->SetText(strategists);
+  row.equipWeaponTxt->SetText(equipment);
 
-  row.frame->SetSprite(FrameSpriteOf(kStateFrames.at(entry.userState - 1)));
-  row.faceImg->SetSprite(fmt::format("face/Player_{}", entry.userState));
-  row.frame->node.Show();
+  row.userFrame->SetSprite(FrameSpriteOf(kStateFrames.at(entry.userState - 1)));
+  row.userFaceImg->SetSprite(fmt::format("face/Player_{}", entry.userState));
+  row.userFrame->node.Show();
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ void RankManager::SetRank() {
       Clear(row);
     }
     if (i < kMedals) {
-      row.rankTxt->SetColor(taken ? kPlaceColors[i] : kWhite);
+      row.userRankTxt->SetColor(taken ? kPlaceColors[i] : kWhite);
       view.medals[i]->SetActive(taken);
     }
   }

@@ -24,9 +24,9 @@ class RankManager : public Manager {
 
   struct Row {
     Node* node;
-    Label *rankTxt, *nameTxt, *lvTxt, *storyTxt, *stageTxt, *classTxt;
-    std::array<Label*, 3> equipTxts;  ///< Heroes, strategists, equipment.
-    Image *frame, *faceImg;           ///< The face is a child of the frame.
+    Label *userRankTxt, *userNameTxt, *userLvTxt, *maxStoryTxt, *maxStageTxt, *classInfoTxt;
+    Label *equipHeroTxt, *equipMagicTxt, *equipWeaponTxt;
+    Image *userFrame, *userFaceImg;  ///< The face is a child of the frame.
   };
   struct View {
     Node* rankPanel;

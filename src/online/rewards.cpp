@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
+#include "record/sprite_manager.h"
 
 namespace hasol {
 namespace {
@@ -36,24 +37,28 @@ Reward GivePvpTickets(const Managers& game, int count) {
   return GiveTickets(game, game.dataMgr->pvpTicket, RecordKey::PvpTicket, count, "icon/pvp_ticket");
 }
 
+Reward GiveItem(const Managers& game, Item item) {
+  GrantAndSave(game, item);
+  return {game.spriteMgr->GetItemSprite(item)->name, std::string(NameOf(item)), GradeOf(item)};
+}
+
 Reward GiveRandomItem(const Managers& game, DrawCategory category, Grade grade) {
   Random& random = game.dataMgr->engine.random;
   const Item item = RollItem(random, RollKind(random, category), grade);
-  GrantAndSave(game, item);
+  Reward reward = GiveItem(game, item);
   RedrawRoster(game, item.kind);
-  return {SpriteOf(item), std::string(NameOf(item)), grade};
+  return reward;
 }
 
 Reward GiveAnyHeroicItem(const Managers& game) {
-  const auto category = static_cast<DrawCategory>(game.dataMgr->engine.random.Int(1, 3));
-  return GiveRandomItem(game, category, Grade::Heroic);
+  return GiveRandomItem(game, RollCategory(game.dataMgr->engine.random), Grade::Heroic);
 }
 
 Reward GiveTreasure(const Managers& game, int treasure) {
   GrantTreasureAndSave(game, treasure);
-  return {fmt::format("item/treasure_{}", treasure),
+  return {game.spriteMgr->GetTreasureSprite(treasure)->name,
           std::string(WeaponInfo::GetInstance().GetTreasureName(treasure)),
-          static_cast<Grade>(TreasureTier(treasure) - 1)};
+          TreasureGrade(treasure)};
 }
 
 }  // namespace hasol

@@ -16,7 +16,9 @@ Reward GiveSpecial(const Managers& game, int amount);
 Reward GiveCastleTickets(const Managers& game, int count);
 Reward GivePvpTickets(const Managers& game, int count);
 
-/// Any item of the category and the grade.
+/// Redraws nothing.
+Reward GiveItem(const Managers& game, Item item);
+/// Any item of the category and the grade. Its roster is redrawn.
 Reward GiveRandomItem(const Managers& game, DrawCategory category, Grade grade);
 /// A hero, a strategist or a piece of equipment, each as likely as the others.
 Reward GiveAnyHeroicItem(const Managers& game);

@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
+#include "record/selection.h"
 #include "record/sound_manager.h"
 #include "record/ui_manager.h"
 
@@ -31,11 +32,7 @@ PackOffer TicketOffer(GoodsKind tickets, int boughtToday) {
 
 void ShopManager::ButtonShop(int index) {
   game.soundMgr->ClickSoundOn();
-  for (int i = 0; i < kTabCount; ++i) {
-    view.shopPanels[i]->SetActive(i == index);
-    view.uiStateMark[i]->SetActive(i == index);
-    view.uiStateTxt[i]->SetColor(i == index ? Rgb(0xF6E19C) : kWhite);
-  }
+  SelectTab(index, view.shopPanels, view.uiStateMark, view.uiStateTxt);
 }
 
 void ShopManager::SetShopInfo() {
@@ -50,8 +47,10 @@ void ShopManager::SetShopInfo() {
 
   rewardCoin = SaturatingMultiply<Gold>(game.battleMgr->GetRewardCoin(), kShopGoldFactor);
   view.rewardCoinTxt->SetText(ChangeNumber(rewardCoin));
-  ShowOffer(view.dailyCastle, TicketOffer(GoodsKind::CastleTickets, data.dailyCastle));
-  ShowOffer(view.dailyPvp, TicketOffer(GoodsKind::PvpTickets, data.dailyPvp));
+  ShowOffer({view.dailyCastleButton, view.dailyCastleTxt},
+            TicketOffer(GoodsKind::CastleTickets, data.dailyCastle));
+  ShowOffer({view.dailyPvpButton, view.dailyPvpTxt},
+            TicketOffer(GoodsKind::PvpTickets, data.dailyPvp));
 }
 
 void ShopManager::ButtonGoldCoin(int num) {
@@ -87,7 +86,8 @@ const RewardCard& ShopManager::Give(int num) {
       SetShopInfo();
       return view.pvpReward.Showing(GivePvpTickets(game, kShopTickets));
     case GoodsKind::Item:
-      return view.heroReward.Showing(GiveRandomItem(game, goods.category, goods.grade));
+      return view.heroReward.Showing(GiveItem(
+          game, RollItem(engine.random, RollKind(engine.random, goods.category), goods.grade)));
     case GoodsKind::Treasure:
       break;
   }

@@ -17,8 +17,7 @@ class ShopManager : public Manager {
  public:
   using Manager::Manager;
 
-  /// Normal, once, month and special packs, then the goods.
-  static constexpr int kTabCount = 5;
+  enum Tab { kNormalTab, kOnceTab, kMonthTab, kSpecialTab, kGoodsTab, kTabCount };
 
   void ButtonShop(int index);
   void SetShopInfo();
@@ -40,7 +39,8 @@ class ShopManager : public Manager {
     std::array<OfferButton, kPacks.size()> packageButtons;  ///< By record index.
     std::array<Label*, 3> monthPackageInfoTxts;             ///< Of month packs 1 to 3.
     Label* rewardCoinTxt;
-    OfferButton dailyCastle, dailyPvp;
+    Button *dailyCastleButton, *dailyPvpButton;
+    Label *dailyCastleTxt, *dailyPvpTxt;
     RewardPanel* rewardGoldCoinPanel;
     RewardCard goldReward, castleReward, pvpReward, heroReward;
   } view{};

@@ -1,18 +1,20 @@
 #include "record/object_pooling.h"
 
+#include <array>
+
 #include "platform/engine.h"
 
 namespace hasol {
 
 void ObjectPooling::Define(PoolFamily family, const std::string& name, Templates::Builder build) {
   engine.templates.Define(name, std::move(build));
-  families[static_cast<int>(family)][name];
+  const std::array pools{&characterObjects, &effectObjects, &gatchaObjects, &castleObjects};
+  pools[static_cast<int>(family)]->try_emplace(name);
 }
 
-Node* ObjectPooling::Take(PoolFamily family, std::string_view type) {
-  auto& byName = families[static_cast<int>(family)];
-  const auto found = byName.find(type);
-  if (found == byName.end()) return nullptr;
+Node* ObjectPooling::Take(Pool& pool, std::string_view type) {
+  const auto found = pool.find(type);
+  if (found == pool.end()) return nullptr;
 
   Instances& instances = found->second;
   std::erase_if(instances, [](const Handle<Pooled>& instance) { return !instance; });

@@ -3,7 +3,6 @@
 // scale of its last use, so the taker sets what it needs.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -48,10 +47,10 @@ class ObjectPooling : public Manager {
   void Define(PoolFamily family, const std::string& name, Templates::Builder build);
 
   // Null if the family has no template of that name.
-  Node* GetCharacterObject(std::string_view type) { return Take(PoolFamily::Character, type); }
-  Node* GetEffectObject(std::string_view type) { return Take(PoolFamily::Effect, type); }
-  Node* GetGatchaObject(std::string_view type) { return Take(PoolFamily::Gatcha, type); }
-  Node* GetCastleObject(std::string_view type) { return Take(PoolFamily::Castle, type); }
+  Node* GetCharacterObject(std::string_view type) { return Take(characterObjects, type); }
+  Node* GetEffectObject(std::string_view type) { return Take(effectObjects, type); }
+  Node* GetGatchaObject(std::string_view type) { return Take(gatchaObjects, type); }
+  Node* GetCastleObject(std::string_view type) { return Take(castleObjects, type); }
 
   /// Deactivates the object and makes it free. Null is ignored.
   void ReleaseObject(Node* object);
@@ -62,10 +61,11 @@ class ObjectPooling : public Manager {
 
  private:
   using Instances = std::vector<Handle<Pooled>>;
+  using Pool = std::map<std::string, Instances, std::less<>>;  ///< By the name of the template.
 
-  Node* Take(PoolFamily family, std::string_view type);
+  Node* Take(Pool& pool, std::string_view type);
 
-  std::array<std::map<std::string, Instances, std::less<>>, 4> families;
+  Pool characterObjects, effectObjects, gatchaObjects, castleObjects;
 };
 
 }  // namespace hasol

@@ -43,8 +43,6 @@ class SettingManager : public Manager {
   void ButtonCheckCoupon();
   /// Looks for the code under test among the forum's.
   void CheckCafeCoupon(const std::vector<std::string>& codes);
-  /// Frees the box for the next code.
-  void EndCouponCheck();
 
   struct VolumeView {
     Slider* slider;
@@ -85,6 +83,8 @@ class SettingManager : public Manager {
   Routine ShowPartnerBonusReward();
   void PresentCoupon(const Reward& reward);
   void RefuseCoupon(Notice notice);
+  /// Frees the box for the next code.
+  void EndCouponCheck();
 
   std::string tempCouponString;  ///< The forum code under test.
 };

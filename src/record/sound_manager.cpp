@@ -16,23 +16,26 @@ void SoundManager::Start() {
   StartRoutine(PlayAudioSequentially());
 }
 
-void SoundManager::NormalHitSoundOn() {
-  Play(engine.random.Int(0, 1) == 0 ? "sfx/normal_hit_0" : "sfx/normal_hit_1", 1.5f);
+const SoundClip& SoundManager::Effect(const std::string& name) const {
+  return engine.assets.GetSound("sfx/" + name);
 }
 
-void SoundManager::Play(std::string_view clip, float volumeScale) {
-  sfxSource.PlayOneShot(engine.assets.GetSound(clip), volumeScale);
+void SoundManager::NormalHitSoundOn() { Play(*normalHitSound[engine.random.Int(0, 1)], 1.5f); }
+
+void SoundManager::Play(const SoundClip& clip, float volumeScale) {
+  sfxSource.PlayOneShot(clip, volumeScale);
 }
 
-void SoundManager::PlayAlone(std::string_view clip, float volumeScale, bool& sounding) {
+void SoundManager::PlayAlone(const SoundClip& clip, float volumeScale, bool sounding,
+                             Routine wait) {
   if (sounding) return;
   Play(clip, volumeScale);
-  StartRoutine(WaitSound(engine.assets.GetSound(clip).seconds, &sounding));
+  StartRoutine(std::move(wait));
 }
 
-Routine SoundManager::WaitSound(float seconds, bool* sounding) {
+Routine SoundManager::MarkWhileItSounds(const SoundClip* clip, bool* sounding) {
   *sounding = true;
-  co_await Seconds(seconds);
+  co_await Seconds(clip->seconds);
   *sounding = false;
 }
 

@@ -13,8 +13,8 @@ void TimeManager::GetTime(Request request) {
   engine.backend.Get("/time", [this, request](const std::optional<std::string>& body) {
     if (!body || !ParseKoreanTime(*body)) return;
     const auto parts = Split(*body, ' ');
-    currentDate = parts[0];
-    currentTime = parts[1];
+    _currentDate = parts[0];
+    _currentTime = parts[1];
     if (request == Request::Login) {
       game.dataMgr->SetLoginTime(*body);
       game.dbMgr->SaveLoginTime(*body);
@@ -26,7 +26,7 @@ void TimeManager::GetTime(Request request) {
 }
 
 int TimeManager::getCurrentDateNow() const {
-  std::string digits = currentDate;
+  std::string digits = _currentDate;
   std::erase(digits, '-');
   return Parse<int>(digits).value_or(0);
 }

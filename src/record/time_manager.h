@@ -17,14 +17,14 @@ class TimeManager : public Manager {
 
   /// The last reply's date as in 20260131; 0 before the first.
   int getCurrentDateNow() const;
-  const std::string& getCurrentTimeNow() const { return currentTime; }
+  const std::string& getCurrentTimeNow() const { return _currentTime; }
 
  private:
   enum class Request { Login = 1, Exit = 2 };
 
   void GetTime(Request request);
 
-  std::string currentDate, currentTime;
+  std::string _currentDate, _currentTime;
 };
 
 }  // namespace hasol

@@ -18,7 +18,7 @@ void TitleWeapon::Start() {
 }
 
 void TitleWeapon::StartWeapon() {
-  view.audioSource->PlayOneShot(engine.assets.GetSound("sfx/start"), 2);
+  view.audioSource->PlayOneShot(*view.startSfx, 2);
   view.title->Show();
   view.titleButton->Show();
   view.startButton->Show();

@@ -8,6 +8,7 @@ namespace hasol {
 class Animator;
 class AudioSource;
 class Image;
+struct SoundClip;
 
 class TitleWeapon : public Behaviour {
  public:
@@ -21,6 +22,7 @@ class TitleWeapon : public Behaviour {
     Image* loadingSlider;
     Animator* anim;
     AudioSource* audioSource;
+    const SoundClip* startSfx;
   } view{};
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "record/selection.h"
 #include "record/sound_manager.h"
 
 namespace hasol {
@@ -31,8 +32,8 @@ void UiManager::ButtonUi(MainTab tab) {
 void UiManager::ButtonGold(ShopShortcut shortcut) {
   if (RefuseDuringTimedMode()) return;
   ShowPage(MainTab::Shop);
-  if (shortcut == ShopShortcut::PremiumPacks) game.shopMgr->ButtonShop(3);
-  if (shortcut == ShopShortcut::GoldCoinGoods) game.shopMgr->ButtonShop(4);
+  if (shortcut == ShopShortcut::PremiumPacks) game.shopMgr->ButtonShop(ShopManager::kSpecialTab);
+  if (shortcut == ShopShortcut::GoldCoinGoods) game.shopMgr->ButtonShop(ShopManager::kGoodsTab);
 }
 
 void UiManager::ShowPage(MainTab tab) {
@@ -51,12 +52,7 @@ void UiManager::ButtonStatUi(StatusPage page) {
 }
 
 void UiManager::ShowStatusPage(StatusPage page) {
-  for (int i = 0; i < kStatusPageCount; ++i) {
-    const bool selected = i == static_cast<int>(page);
-    view.uiStatPanels[i]->SetActive(selected);
-    view.uiStateMark[i]->SetActive(selected);
-    view.uiStateTxt[i]->SetColor(selected ? Rgb(0xF6E19C) : kWhite);
-  }
+  SelectTab(static_cast<int>(page), view.uiStatPanels, view.uiStateMark, view.uiStateTxt);
 }
 
 void UiManager::ShowNotice(Notice notice) {

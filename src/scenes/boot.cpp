@@ -34,6 +34,7 @@ void BuildTitle(const Scene& scene) {
   view.loadingSlider = view.slider->Find("fill")->Get<Image>();
   for (Node* later : {view.title, view.titleButton, view.startButton, view.slider}) later->Hide();
 
+  view.startSfx = &canvas.engine.assets.GetSound("sfx/start");
   view.audioSource = &canvas.Add<AudioSource>();
   view.audioSource->SetVolume(SettingManager::EffectVolume(canvas.engine));
   view.audioSource->SetMute(IsSoundOff(canvas.engine));

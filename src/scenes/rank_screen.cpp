@@ -20,16 +20,17 @@ RankManager::Row FillRow(Node& node, const std::string& prefix, const std::strin
   };
   Node& frame = AddGround(node, prefix + "Frame", {70, 8, 84, 84}, "ui/frame_0");
   return {.node = &node,
-          .rankTxt = &AddText(node, rankName, {4, 42, 62, 40}, "-", Outlined(26)),
-          .nameTxt = text("NameTxt", {166, 8, 350, 32}, Plain(Bold(24, kWhite, Align::Left))),
-          .lvTxt = text("LvTxt", {64, 93, 96, 26}, Bold(18, kPaleGold)),
-          .storyTxt = text("StoryTxt", {520, 12, 142, 30}, Outlined(22, kWhite, Align::Right)),
-          .stageTxt = text("StageTxt", {520, 46, 142, 30}, Bold(20, kWhite, Align::Right)),
-          .classTxt = text("ClassTxt", {520, 82, 142, 30}, Outlined(20, kWhite, Align::Right)),
-          .equipTxts = {loadoutLine("EquipHeroTxt", 43), loadoutLine("EquipMagicTxt", 67),
-                        loadoutLine("EquipWeaponTxt", 91)},
-          .frame = frame.Get<Image>(),
-          .faceImg = &AddPicture(frame, prefix + "FaceImg", BoxOf(frame).Inset(5), "")};
+          .userRankTxt = &AddText(node, rankName, {4, 42, 62, 40}, "-", Outlined(26)),
+          .userNameTxt = text("NameTxt", {166, 8, 350, 32}, Plain(Bold(24, kWhite, Align::Left))),
+          .userLvTxt = text("LvTxt", {64, 93, 96, 26}, Bold(18, kPaleGold)),
+          .maxStoryTxt = text("StoryTxt", {520, 12, 142, 30}, Outlined(22, kWhite, Align::Right)),
+          .maxStageTxt = text("StageTxt", {520, 46, 142, 30}, Bold(20, kWhite, Align::Right)),
+          .classInfoTxt = text("ClassTxt", {520, 82, 142, 30}, Outlined(20, kWhite, Align::Right)),
+          .equipHeroTxt = loadoutLine("EquipHeroTxt", 43),
+          .equipMagicTxt = loadoutLine("EquipMagicTxt", 67),
+          .equipWeaponTxt = loadoutLine("EquipWeaponTxt", 91),
+          .userFrame = frame.Get<Image>(),
+          .userFaceImg = &AddPicture(frame, prefix + "FaceImg", BoxOf(frame).Inset(5), "")};
 }
 
 Node& AddMedal(Node& row, int place, Label& placeLabel) {
@@ -56,7 +57,7 @@ void BuildRanking(MainScene& scene) {
                           {0, kRowStep * static_cast<float>(i), kRowSize.x, kRowSize.y}, "ui/card");
     view.userRankPanel[i] = FillRow(row, "user", "RankText");
     if (i < RankManager::kMedals) {
-      view.medals[i] = &AddMedal(row, i + 1, *view.userRankPanel[i].rankTxt);
+      view.medals[i] = &AddMedal(row, i + 1, *view.userRankPanel[i].userRankTxt);
     }
   }
   list.SetContentHeight(kRowStep * kRankingRows);

@@ -65,8 +65,14 @@ void AddGoods(ShopManager& shop, Shelf& shelf) {
         row, "buyButton", kButtonBox, "구매", "icon/gold_coin",
         [&shop, num] { shop.ButtonGoldCoin(num); }, ButtonLook::Green);
     buy.price->SetText(FormatNumber(goods.price));
-    if (goods.kind == GoodsKind::CastleTickets) shop.view.dailyCastle = {buy.button, buy.price};
-    if (goods.kind == GoodsKind::PvpTickets) shop.view.dailyPvp = {buy.button, buy.price};
+    if (goods.kind == GoodsKind::CastleTickets) {
+      shop.view.dailyCastleButton = buy.button;
+      shop.view.dailyCastleTxt = buy.price;
+    }
+    if (goods.kind == GoodsKind::PvpTickets) {
+      shop.view.dailyPvpButton = buy.button;
+      shop.view.dailyPvpTxt = buy.price;
+    }
     if (goods.kind == GoodsKind::Gold) {
       AddPicture(row, "gold", {104, 49, 30, 30}, "icon/gold");
       shop.view.rewardCoinTxt =
@@ -91,12 +97,12 @@ void AddPage(MainScene& scene) {
     shop.view.uiStateTxt[i] = tabs.titles[i];
     shop.view.uiStateMark[i] = tabs.marks[i];
   }
-  AddPacks(scene.game, shelves[0], PackFamily::Normal);
-  AddPacks(scene.game, shelves[1], PackFamily::Once);
-  AddPacks(scene.game, shelves[2], PackFamily::Month);
-  AddPacks(scene.game, shelves[3], PackFamily::Event);
-  AddPacks(scene.game, shelves[3], PackFamily::Special);
-  AddGoods(shop, shelves[4]);
+  AddPacks(scene.game, shelves[ShopManager::kNormalTab], PackFamily::Normal);
+  AddPacks(scene.game, shelves[ShopManager::kOnceTab], PackFamily::Once);
+  AddPacks(scene.game, shelves[ShopManager::kMonthTab], PackFamily::Month);
+  AddPacks(scene.game, shelves[ShopManager::kSpecialTab], PackFamily::Event);
+  AddPacks(scene.game, shelves[ShopManager::kSpecialTab], PackFamily::Special);
+  AddGoods(shop, shelves[ShopManager::kGoodsTab]);
 }
 
 void AddConfirmation(MainScene& scene) {

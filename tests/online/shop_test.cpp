@@ -127,6 +127,20 @@ TEST_F(ShopFlow, EachItemIsOfItsKindAndGrade) {
   EXPECT_EQ(Stored("17_gold_coin"), "1");
 }
 
+TEST_F(ShopFlow, AnOwnedHeroBecomesAPieceThatHisRosterShows) {
+  std::string everyHero = "1";
+  for (int i = 1; i < kHeroCount; ++i) everyHero += ",1";
+  StartWith({{"17_gold_coin", "100000"}, {"24_hero_level", everyHero}, {"53_tuto_num", "35"}});
+  OpenShop(4);
+  Buy(3);
+  const auto& pieces = FindManagers(GetEngine())->dataMgr->heroPiece;
+  const auto bought = std::ranges::find(pieces, 1) - pieces.begin();
+  EXPECT_EQ(Stored("25_hero_piece").at(2 * bought), '1');
+  EXPECT_EQ(Stored("24_hero_level"), everyHero);
+  Tap("tab_1");
+  EXPECT_EQ(Text(fmt::format("cell_{}/pieces", bought)), "1");
+}
+
 TEST_F(ShopFlow, EveryPackPaysAndIsRecorded) {
   struct Case {
     int tab;
