@@ -1,5 +1,7 @@
 #include "items/reveal_stage.h"
 
+#include <functional>
+
 #include "battle/battle_manager.h"
 #include "platform/engine.h"
 #include "platform/image.h"
@@ -74,7 +76,7 @@ Routine RevealStage::Turn(const RevealCard* card, Grade grade, bool isNew, std::
     engine.tweens.Shake(*card->back, {4, 4}, seconds, Ease::Linear);
   }
   co_await Seconds(seconds);
-  (game.soundMgr->*sound)();
+  std::invoke(sound, game.soundMgr);
   card->back->Hide();
   card->newMark->SetActive(isNew);
   card->cell.node->Show();
