@@ -85,13 +85,13 @@ TEST_F(ProgramsTest, TheSameSeedClockAndCommandsGiveTheSameGame) {
   const auto play = [this](const std::string& name) {
     return Shell(fmt::format(
         "printf '%s\\n' 'wait 5' 'tap startButton' 'wait 30' 'tap userNameInput' 'type 청풍' "
-        "'tap createButton' 'wait 30' screen stats 'shot {0}.png' | "
+        "'tap createButton' 'wait 30' back screen stats 'shot {0}.png' | "
         "hasol-drive --data {0} --seed 7 --clock '2024-03-04 12:00:00'",
         name));
   };
   const Outcome first = play("first");
   EXPECT_EQ(first.status, 0) << first.errors;
-  EXPECT_EQ(std::ranges::count(first.output, '\n'), 10);
+  EXPECT_EQ(std::ranges::count(first.output, '\n'), 11);
   EXPECT_THAT(first.output, testing::Not(HasSubstr("\"ok\":false")));
   EXPECT_THAT(first.output, HasSubstr("goldTxt"));
   EXPECT_EQ(play("second").output, first.output);
