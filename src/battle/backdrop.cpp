@@ -5,10 +5,6 @@
 
 namespace hasol {
 
-void Backdrop::Show(int landscape) {
-  picture = &engine.assets.GetSprite("land/" + std::to_string(landscape));
-}
-
 void Backdrop::Scroll(float share) {
   offset += share;
   offset -= std::floor(offset);

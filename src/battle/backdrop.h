@@ -9,12 +9,10 @@ namespace hasol {
 
 class Backdrop final : public Component {
  public:
-  static constexpr int kLandscapes = 8;
-
   /// Covers the node's box, which is in world units.
-  explicit Backdrop(Node& node) : Component(node) { Show(0); }
+  Backdrop(Node& node, const Sprite& landscape) : Component(node), picture(&landscape) {}
 
-  void Show(int landscape);
+  void Show(const Sprite& landscape) { picture = &landscape; }
   /// Moves the picture to the left by this share of its width.
   void Scroll(float share);
   float Offset() const { return offset; }
@@ -22,7 +20,7 @@ class Backdrop final : public Component {
   void Draw(Painter& painter, const Transform& toScreen, Color tint) override;
 
  private:
-  const Sprite* picture = nullptr;
+  const Sprite* picture;
   float offset = 0;  ///< Kept below 1, or after some days a step would be lost in rounding.
 };
 

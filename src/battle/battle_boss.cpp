@@ -42,9 +42,11 @@ bool SkipsAdverts(const DataManager& record) {
 }  // namespace
 
 void BattleManager::GetBossNum() {
-  boss.figure = DrawBoss(game.dataMgr->curStory, engine.random);
-  view.stageBossFaceImg->SetSprite(SpriteOf(boss.figure));
-  view.stageBossNameTxt->SetText("대장 <color=#ffff00ff> : " + std::string(NameOf(boss.figure)) +
+  const Item drawn = DrawBoss(game.dataMgr->curStory, engine.random);
+  boss.bossCategory = drawn.kind;
+  boss.bossNum = drawn.index;
+  view.stageBossFaceImg->SetSprite(SpriteOf(drawn));
+  view.stageBossNameTxt->SetText("대장 <color=#ffff00ff> : " + std::string(NameOf(drawn)) +
                                  "</color>");
 }
 
@@ -52,7 +54,7 @@ void BattleManager::SetBoss() {
   const auto [scale, height] = BossStatureOf(game.dataMgr->curStory);
   view.bossPosition->Parent()->SetScale(BossGroundScale(scale));
   const Stance stance{scale, height, kWaveSortingOrders.front(), /*flipped=*/true, /*solid=*/true};
-  wave.enemy.emplace_back(*game.pool, FigureOf(boss.figure), *view.bossPosition, stance);
+  wave.enemy.emplace_back(*game.pool, FigureOf(boss.Who()), *view.bossPosition, stance);
 }
 
 void BattleManager::StartBossFight() {
@@ -80,11 +82,11 @@ void BattleManager::RunBossClock(float dt) {
 }
 
 void BattleManager::ShowBossResult() {
-  if (view.bossResultPanel->IsOpen()) AutoBossResult();
+  if (view.bossResultPanel->IsOpen()) CollectWaitingReward();
   game.soundMgr->CrowdSoundOn();
   boss.shownGold = rewards.rewardBossCoin;
-  view.bossResultFaceImg->SetSprite(SpriteOf(boss.figure));
-  view.bossResultNameTxt->SetText("대장 <color=#ffff00ff>[" + std::string(NameOf(boss.figure)) +
+  view.bossResultFaceImg->SetSprite(SpriteOf(boss.Who()));
+  view.bossResultNameTxt->SetText("대장 <color=#ffff00ff>[" + std::string(NameOf(boss.Who())) +
                                   "] </color>처치 완료!");
   view.bossResultGoldTxt->SetText(ChangeNumber(boss.shownGold));
   const bool skipsAdverts = SkipsAdverts(*game.dataMgr);
@@ -93,7 +95,8 @@ void BattleManager::ShowBossResult() {
     view.bossAdsButton->Hide();
     view.bossRewardButton->SetPosition({0, view.bossRewardButton->Position().y});
   }
-  view.bossResultPanel->Open([this] { AutoBossResult(); });
+  view.bossResultPanel->Open();
+  AutoBossResult();
 
   if (IsAdvanceMode()) {
     AdvanceStage();
@@ -118,6 +121,13 @@ void BattleManager::AdvanceStage() {
 }
 
 void BattleManager::AutoBossResult() {
+  StartRoutine(ShowBossResultText());
+  StartRoutine(view.bossResultPanel->CountDown([this] { CollectWaitingReward(); }));
+}
+
+Routine BattleManager::ShowBossResultText() { return view.bossResultPanel->Blink(); }
+
+void BattleManager::CollectWaitingReward() {
   if (SkipsAdverts(*game.dataMgr)) return GetAdsResult();
   ButtonGetReward();
 }

@@ -125,7 +125,7 @@ void BattleManager::DamageCastle(const BigInt& damage) {
 void BattleManager::GoNextCastle() {
   CloseDamageText();
   CloseDamagePlayerText();
-  StartRoutine(ShowCastleBreak());
+  ShowCastleBreak();
   StartWalk();
   if (!castle.isCastleLock) {
     ++castle.castleBreak;
@@ -138,10 +138,10 @@ void BattleManager::GoNextCastle() {
   game.dbMgr->SaveCurCastleNum(game.dataMgr->curCastleNum);
 }
 
-Routine BattleManager::ShowCastleBreak() {
+void BattleManager::ShowCastleBreak() {
   const Lease blast = AttachEffect("CastleBreak", node, {}, {1, 1});
   blast.Get()->SetWorldPosition(kBreakPosition);
-  return ReleaseAfter(blast, kBreakSeconds);
+  StartRoutine(ReleaseAfter(blast, kBreakSeconds));
 }
 
 Routine BattleManager::ShowCastleResult() {
@@ -162,13 +162,17 @@ Routine BattleManager::ShowCastleResult() {
 
   co_await Seconds(kAftermathSeconds);
   RemoveGate();
+  castleView.castleResultPanel->Open();
   AutoCastleResult();
   ReturnToStage();
 }
 
 void BattleManager::AutoCastleResult() {
-  castleView.castleResultPanel->Open([this] { ButtonGetCastleReward(); });
+  StartRoutine(ShowCastleTxt());
+  StartRoutine(castleView.castleResultPanel->CountDown([this] { ButtonGetCastleReward(); }));
 }
+
+Routine BattleManager::ShowCastleTxt() { return castleView.castleResultPanel->Blink(); }
 
 void BattleManager::ButtonGetCastleReward() {
   game.soundMgr->ClickSoundOn();

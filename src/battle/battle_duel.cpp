@@ -63,8 +63,8 @@ void BattleManager::SetPvpMatchInfo() {
 
   const auto place = [this](ItemKind kind, const Slots& slots, const auto& stands) {
     for (int i = 0; i < kSlotCount; ++i) {
-      if (slots[i] != kEmptySlot)
-        duel.companions.Place(*game.pool, {kind, slots[i]}, i, *stands[i], true);
+      if (slots[i] == kEmptySlot) continue;
+      duel.companions.Place(*game.pool, {kind, slots[i]}, i, *stands[i], /*flipped=*/true);
     }
   };
   place(ItemKind::Hero, match.GetMatchUserEquipHeroInfo(), duelView.matchHeroPosition);
@@ -74,9 +74,11 @@ void BattleManager::SetPvpMatchInfo() {
 
 void BattleManager::SetMatchUserBattleInfo() {
   const DuelSnapshot& match = *game.pvpMgr;
-  duel.strength = {match.GetMatchUserAtk(), match.GetMatchUserCriAtk(),
-                   match.GetMatchUserSuperCriAtk(), match.GetMatchUserSuperCriPer()};
+  duel.matchAtk = match.GetMatchUserAtk();
+  duel.matchCriAtk = match.GetMatchUserCriAtk();
+  duel.matchSuperCriAtk = match.GetMatchUserSuperCriAtk();
   duel.matchCriPer = match.GetMatchUserCriPer();
+  duel.matchSuperCriPer = match.GetMatchUserSuperCriPer();
   duel.matchAtkSpeed = match.GetMatchUserAtkSpeed();
   view.enemyHpSlider->Refill(DuelHitPoints(match.GetMatchUserHealth(), health));
 }
@@ -93,13 +95,14 @@ void BattleManager::MatchCheckCritical() {
 
 void BattleManager::ResolveMatchHit(Swing swing) {
   if (!party.player) return;
-  const Hit hit = DrawHit(swing, duel.strength, engine.random);
   PlayHitSound(swing);
+  const Strength strength{duel.matchAtk, duel.matchCriAtk, duel.matchSuperCriAtk,
+                          duel.matchSuperCriPer};
+  const Hit hit = DrawHit(swing, strength, engine.random);
   ShowPlayerHit(hit);
   if (Withstand(*view.playerHpSlider, hit.damage)) return;
   FellPlayer();
   duel.matchPlayer.Halt();
-  duel.companions.Halt();
   StartRoutine(ShowPvpResult(DuelEnd::Lost));
 }
 
@@ -108,13 +111,9 @@ void BattleManager::DamageMatchPlayer(const BigInt& damage) {
   view.enemyHpSlider->node.SetActive(stands);
   if (stands) return HitMatchPlayer();
   duel.matchPlayer.Die();
-  duel.companions.Halt();
   party.player.Halt();
-  party.companions.Halt();
   StartRoutine(ShowPvpResult(DuelEnd::Won));
 }
-
-void BattleManager::HitMatchPlayer() { duel.matchPlayer.Control().Flinch(); }
 
 Routine BattleManager::ShowPvpResult(DuelEnd num) {
   if (std::exchange(duel.isPvpLock, true)) co_return;
@@ -137,13 +136,17 @@ Routine BattleManager::ShowPvpResult(DuelEnd num) {
   co_await Seconds(kAftermathSeconds);
   duel.matchPlayer.Dismiss();
   duel.companions.Dismiss();
+  duelView.pvpResultPanel->Open();
   AutoPvpResult();
   ReturnToStage();
 }
 
 void BattleManager::AutoPvpResult() {
-  duelView.pvpResultPanel->Open([this] { ButtonGetPvpReward(); });
+  StartRoutine(ShowPvpTxt());
+  StartRoutine(duelView.pvpResultPanel->CountDown([this] { ButtonGetPvpReward(); }));
 }
+
+Routine BattleManager::ShowPvpTxt() { return duelView.pvpResultPanel->Blink(); }
 
 void BattleManager::ButtonGetPvpReward() {
   game.soundMgr->ClickSoundOn();

@@ -20,6 +20,12 @@ Vec2 Scatter(Random& random) {
           random.Float(-kEffectScatter, kEffectScatter)};
 }
 
+void FlashAndPunch(const Figure& general) {
+  if (!general) return;
+  general.Control().Flash();
+  general.Control().Hurt();
+}
+
 }  // namespace
 
 Lease BattleManager::AttachEffect(std::string_view name, Node& carrier, Vec2 position, Vec2 scale) {
@@ -40,13 +46,14 @@ void BattleManager::PlayHitSound(Swing swing) {
   game.soundMgr->CriticalHitSoundOn();
 }
 
-void BattleManager::ShowHitEffect(Node& target, const Hit& hit) {
+void BattleManager::ShowOpponentHit(Node& target, const Hit& hit) {
   if (!isEffect) return;
   const HitLook& look = LookOf(hit.kind);
   const auto [name, scale] = look.onOpponent;
+  const Vec2 position = Scatter(engine.random);
   const int variant = engine.random.Int(1, kHitEffectVariants);
-  const Lease effect = AttachEffect(std::string(name) + std::to_string(variant), target,
-                                    Scatter(engine.random), {scale, scale});
+  const Lease effect =
+      AttachEffect(std::string(name) + std::to_string(variant), target, position, {scale, scale});
   StartRoutine(ReleaseAfter(effect, kOpponentEffectSeconds));
   if (isShake && look.shake > 0) view.cameraMgr->Shake(look.shake, look.shake);
   DamagePopup::Create(target, hit);
@@ -71,24 +78,33 @@ void BattleManager::ShowPlayerHit(const Hit& hit) {
 
 void BattleManager::HitEnemy() {
   for (const Handle<HeroControl>& control : wave.enemyControl) {
-    if (control) control->Flinch();
+    if (control) control->Flash();
+  }
+  Shake();
+}
+
+void BattleManager::Shake() {
+  for (const Handle<HeroControl>& control : wave.enemyControl) {
+    if (control) control->Hurt();
   }
 }
 
-void BattleManager::HitPlayer() {
-  if (party.player) party.player.Control().Flinch();
-}
+void BattleManager::HitPlayer() { FlashAndPunch(party.player); }
+void BattleManager::HitMatchPlayer() { FlashAndPunch(duel.matchPlayer); }
 
 void BattleManager::ShowTotalDamage(const BigInt& total, HitKind kind) {
-  labels.normalTxt.Show(*view.battlePanel, total, kind);
+  if (!labels.normalTxt.IsOpen()) OpenDamageText();
+  labels.normalTxt.Show(total, kind);
 }
 
 void BattleManager::ShowTotalBossDamage(const BigInt& total, HitKind kind) {
-  labels.bossTxt.Show(*view.battlePanel, total, kind);
+  if (!labels.bossTxt.IsOpen()) OpenBossDamageText();
+  labels.bossTxt.Show(total, kind);
 }
 
 void BattleManager::ShowTotalPlayerDamage(const BigInt& total, HitKind kind) {
-  labels.playerTxt.Show(*view.battlePanel, total, kind);
+  if (!labels.playerTxt.IsOpen()) OpenPlayerDamageText();
+  labels.playerTxt.Show(total, kind);
 }
 
 void BattleManager::CloseDamageText() {

@@ -34,20 +34,21 @@ constexpr KillGoal kKillGoals[] = {
 std::optional<BattleManager::Target> BattleManager::CurrentTarget() {
   if (battleStatus == Content::Stage && !wave.enemy.empty()) {
     return Target{
-        .figure = &*wave.enemy.front(),
+        .showEffect = &BattleManager::ShowHitEffect,
         .takeDamage = isBossFight ? &BattleManager::DamageBoss : &BattleManager::DamageWave,
         .feverPerNormalHit = kFeverPerNormalHit,
         .feverPerSkillHit = kFeverPerSkillHit};
   }
   if (battleStatus == Content::Castle && castle.enemyCastle) {
-    return Target{.figure = &*castle.enemyCastle,
+    return Target{.showEffect = &BattleManager::ShowCastleHitEffect,
                   .takeDamage = &BattleManager::DamageCastle,
                   .feverPerNormalHit = kFeverPerSkillHit,
                   .feverPerSkillHit = kFeverPerSkillHit,
                   .isGate = true};
   }
   if (battleStatus == Content::Duel && duel.matchPlayer) {
-    return Target{.figure = &*duel.matchPlayer, .takeDamage = &BattleManager::DamageMatchPlayer};
+    return Target{.showEffect = &BattleManager::ShowPvpHitEffect,
+                  .takeDamage = &BattleManager::DamageMatchPlayer};
   }
   return std::nullopt;
 }
@@ -55,14 +56,14 @@ std::optional<BattleManager::Target> BattleManager::CurrentTarget() {
 void BattleManager::ResolveHit(Swing swing) {
   const std::optional<Target> target = CurrentTarget();
   if (!target) return;
-  const Hit hit = DrawHit(swing, {atk, criAtk, superCriAtk, superCriPer}, engine.random);
   if (target->isGate) {
     game.soundMgr->CastleHitSoundOn();
   } else {
     PlayHitSound(swing);
   }
+  const Hit hit = DrawHit(swing, {atk, criAtk, superCriAtk, superCriPer}, engine.random);
   totalDmg += hit.damage;
-  ShowHitEffect(*target->figure, hit);
+  (this->*target->showEffect)(hit);
   if (isBossFight) {
     ShowTotalBossDamage(totalDmg, hit.kind);
   } else {

@@ -2,6 +2,7 @@
 #include "battle/backdrop.h"
 #include "battle/battle_manager.h"
 #include "battle/collider_check.h"
+#include "battle/stat_rules.h"
 #include "growth/stage_manager.h"
 #include "platform/button.h"
 #include "platform/engine.h"
@@ -15,7 +16,6 @@ namespace {
 
 /// Widths of the landscape a second at movement speed 1, which keeps pace with the opponents.
 constexpr float kScrollSpeed = 0.5f;
-constexpr float kFirstFeverMaximum = 10;
 
 constexpr const char* kRushModeKey = "RushMode";
 constexpr int kAdvanceMode = 1;
@@ -25,21 +25,21 @@ constexpr int kRepeatMode = 0;
 
 void BattleManager::Start() {
   view.feverButton->SetInteractable(false);
-  view.feverSlider->SetMaximum(kFirstFeverMaximum);
+  view.feverSlider->SetMaximum(kBaseFeverGauge);
   battleStatus = Content::Stage;
   SetBackGround();
   SetBattleMode();
 }
 
 void BattleManager::SetBackGround() {
-  view.bgRender->Show(engine.random.Int(0, Backdrop::kLandscapes - 1));
+  view.bgRender->Show(*view.bgMatereal[engine.random.Int(0, kLandscapes - 1)]);
 }
 
 bool BattleManager::IsAdvanceMode() const { return rushMode == kAdvanceMode; }
 
 void BattleManager::SetBattleMode() {
   rushMode = engine.localSettings.GetInt(kRushModeKey, kAdvanceMode);
-  view.rushImage->SetSprite(IsAdvanceMode() ? "ui/button_red" : "ui/button_green");
+  view.rushImage->SetSprite(view.rushSprite[IsAdvanceMode() ? 0 : 1]);
   view.rushModeTxt->SetText(IsAdvanceMode() ? "전진모드" : "반복모드");
 }
 

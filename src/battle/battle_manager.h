@@ -131,7 +131,7 @@ class BattleManager : public Manager, public PlayerStats {
 
   /// Whoever takes the protagonist's hits.
   struct Target {
-    Node* figure;
+    void (BattleManager::*showEffect)(const Hit& hit);
     void (BattleManager::*takeDamage)(const BigInt& damage);
     float feverPerNormalHit = 0, feverPerSkillHit = 0;
     bool isGate = false;  ///< Has a sound of its own.
@@ -210,6 +210,9 @@ class BattleManager : public Manager, public PlayerStats {
   void ShowBossResult();
   void AdvanceStage();
   void AutoBossResult();
+  Routine ShowBossResultText();
+  /// As much as the player gets without an advert.
+  void CollectWaitingReward();
   void CollectBossReward(int factor);
 
   // battle_feedback.cpp
@@ -217,13 +220,24 @@ class BattleManager : public Manager, public PlayerStats {
   Routine ReleaseAfter(Lease effect, float seconds);
   void PlayHitSound(Swing swing);
   /// The effect, the damage number and the shake of a hit on any opponent.
-  void ShowHitEffect(Node& target, const Hit& hit);
+  void ShowOpponentHit(Node& target, const Hit& hit);
+  void ShowHitEffect(const Hit& hit) { ShowOpponentHit(*wave.enemy.front(), hit); }
+  void ShowCastleHitEffect(const Hit& hit) { ShowOpponentHit(*castle.enemyCastle, hit); }
+  void ShowPvpHitEffect(const Hit& hit) { ShowOpponentHit(*duel.matchPlayer, hit); }
   /// Adds the hit to `playerDmg` and shows it: effect, running label, flash and punch.
   void ShowPlayerHit(const Hit& hit);
   void ShowPlayerHitEffect(HitKind kind);
   /// The flash and the punch of everybody in `enemyControl`.
   void HitEnemy();
+  void HitCastle() { HitEnemy(); }
   void HitPlayer();
+  void HitMatchPlayer();
+  /// The punch alone.
+  void Shake();
+  void OpenDamageText() { labels.normalTxt.Open(*view.battlePanel); }
+  void OpenBossDamageText() { labels.bossTxt.Open(*view.battlePanel); }
+  void OpenPlayerDamageText() { labels.playerTxt.Open(*view.battlePanel); }
+  // Each opens its label if that is closed.
   void ShowTotalDamage(const BigInt& total, HitKind kind);
   void ShowTotalBossDamage(const BigInt& total, HitKind kind);
   void ShowTotalPlayerDamage(const BigInt& total, HitKind kind);
@@ -258,12 +272,12 @@ class BattleManager : public Manager, public PlayerStats {
   void RemoveGate();
   void Shoot(std::string_view missile, Node& archer);
   void DamageCastle(const BigInt& damage);
-  void HitCastle() { HitEnemy(); }
   void GoNextCastle();
-  Routine ShowCastleBreak();
+  void ShowCastleBreak();
   /// Does nothing once it has been started in this battle.
   Routine ShowCastleResult();
   void AutoCastleResult();
+  Routine ShowCastleTxt();
 
   // battle_duel.cpp
   void PvpBattleStart();
@@ -273,10 +287,10 @@ class BattleManager : public Manager, public PlayerStats {
   void StartMatchUserAttack();
   void ResolveMatchHit(Swing swing);
   void DamageMatchPlayer(const BigInt& damage);
-  void HitMatchPlayer();
   /// Does nothing once it has been started in this duel.
   Routine ShowPvpResult(DuelEnd num);
   void AutoPvpResult();
+  Routine ShowPvpTxt();
 
   int rushMode = 0;  ///< 1 advances after a boss, anything else repeats the stage.
   BigInt totalDmg;   ///< Dealt to the current opponent.
@@ -295,7 +309,10 @@ class BattleManager : public Manager, public PlayerStats {
   } wave;
 
   struct Boss {
-    Item figure{ItemKind::Hero, 0};
+    Item Who() const { return {bossCategory, bossNum}; }
+
+    ItemKind bossCategory = ItemKind::Hero;  ///< A hero or a strategist.
+    int bossNum = 0;
     BigInt bossMaxHp, bossCurHp;
     float bossTime = 0;  ///< Seconds left.
     Gold shownGold = 0;  ///< On the result panel, and so what is paid.

@@ -17,6 +17,9 @@ class Label;
 class Node;
 class ResultPanel;
 class Slider;
+struct Sprite;
+
+inline constexpr int kLandscapes = 8;
 
 /// How the enemies of a wave overlap, from the front one on. Their stands are placed to match.
 inline constexpr std::array<int, kLargestWave> kWaveSortingOrders{5, 4, 6, 3, 5, 7, 2, 6, 7, 8};
@@ -29,6 +32,7 @@ inline constexpr std::array kStrikeEffects{"P_OrbitalStrike_01_Common",
 struct BattleView {
   // In the world.
   Backdrop* bgRender;
+  std::array<const Sprite*, kLandscapes> bgMatereal;
   CameraShake* cameraMgr;
   ColliderCheck* colCheck;
   Node* playerPosition;
@@ -47,6 +51,7 @@ struct BattleView {
   Button* feverButton;
   Node* feverMask;
   Image* rushImage;
+  std::array<const char*, 2> rushSprite;  ///< For advancing, and for repeating.
   Label* rushModeTxt;
   Node* hotTxt;
   Node *goldPanel, *expPanel;

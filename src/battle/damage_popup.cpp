@@ -27,7 +27,7 @@ DamagePopup::DamagePopup(Node& node, Label& textMesh, float vector1, float vecto
     : Behaviour(node), textMesh(textMesh), vector1(vector1), vector2(vector2) {}
 
 DamagePopup& DamagePopup::Create(Node& target, const Hit& hit) {
-  Node& node = target.engine.templates.Instantiate(kTemplate, target);
+  Node& node = target.engine.templates.Instantiate(GameAssets::pfDamagePopup, target);
   node.SetPosition({target.engine.random.Float(-kScatter, kScatter), kHeight});
   DamagePopup& popup = *node.Get<DamagePopup>();
   popup.Setup(hit);

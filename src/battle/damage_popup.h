@@ -8,10 +8,13 @@ namespace hasol {
 
 class Label;
 
+/// The templates that are made without a manager's hand.
+struct GameAssets {
+  static constexpr const char* pfDamagePopup = "pfDamagePopup";
+};
+
 class DamagePopup final : public Behaviour {
  public:
-  static constexpr const char* kTemplate = "pfDamagePopup";
-
   /// `textMesh` is a child of the node, and is measured in pixels. `vector1` is the speed at the
   /// start in world units a second, `vector2` the share of it that is lost in a second.
   DamagePopup(Node& node, Label& textMesh, float vector1, float vector2);

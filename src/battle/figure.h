@@ -63,7 +63,6 @@ struct Companions {
   Figure& At(ItemKind kind, int slot);
 
   void Play(Motion motion, float speed) const;
-  void Halt() const { Play(Motion::Move, kMotionOff); }
   void MoveLeft(float units) const;
   void Dismiss();
 

@@ -1,6 +1,8 @@
 #include "battle/hero_control.h"
 
 #include "battle/battle_manager.h"
+#include "battle/enemy_control.h"
+#include "battle/hit_looks.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "record/sound_manager.h"
@@ -15,8 +17,6 @@ constexpr float kSkillLungeX = 0.1f;
 constexpr float kPunchGrowth = 0.35f;
 constexpr float kPunchSeconds = 0.5f;
 constexpr float kFlashSeconds = 0.1f;
-
-float LungeSeconds(float atkSpeed) { return atkSpeed <= 2 ? 0.35f : atkSpeed <= 3 ? 0.25f : 0.15f; }
 
 }  // namespace
 
@@ -34,7 +34,6 @@ void HeroControl::Start() {
 }
 
 void HeroControl::OnEvent(std::string_view event) {
-  // The enemies' "HitEnemy" has no entry: they never hurt the protagonist.
   static constexpr std::pair<std::string_view, void (HeroControl::*)()> kEvents[] = {
       {"CheckCriAttack", &HeroControl::CheckCriAttack},
       {"Attack", &HeroControl::Attack},
@@ -43,6 +42,7 @@ void HeroControl::OnEvent(std::string_view event) {
       {"VoiceCriOn", &HeroControl::VoiceCriOn},
       {"ArcherAttack", &HeroControl::ArcherAttack},
       {"RockAttack", &HeroControl::RockAttack},
+      {"HitEnemy", &HeroControl::HitEnemy},
   };
   for (const auto& [name, handle] : kEvents) {
     if (name == event) return (this->*handle)();
@@ -72,14 +72,13 @@ void HeroControl::VoiceCriOn() { soundMgr.VoiceCriticalSoundOn(); }
 void HeroControl::ArcherAttack() { battleMgr.ArcherAttack(node); }
 void HeroControl::RockAttack() { battleMgr.RockAttack(node); }
 
+void HeroControl::HitEnemy() {
+  if (const auto* enemy = node.Get<EnemyControl>()) enemy->HitEnemy();
+}
+
 void HeroControl::Lunge(float worldX) {
   const float x = playerIndex == PlayerIndex::Protagonist ? worldX : -worldX;
   engine.tweens.MoveFromWorldX(node, x, LungeSeconds(atkSpeed), Ease::OutExpo);
-}
-
-void HeroControl::Flinch() {
-  StartRoutine(FlashRed());
-  Hurt();
 }
 
 void HeroControl::Hurt() {

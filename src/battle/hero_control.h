@@ -22,8 +22,10 @@ class HeroControl final : public Behaviour {
   void Start() override;
   void SetPlayerIndex(PlayerIndex pIndex) { playerIndex = pIndex; }
 
-  /// The punch, and a red flash of the node's puppet or picture.
-  void Flinch();
+  /// Turns the node's puppet or picture red for a moment.
+  void Flash() { StartRoutine(FlashRed()); }
+  /// The punch: the node swells and shrinks back.
+  void Hurt();
 
  private:
   void OnEvent(std::string_view event);
@@ -34,12 +36,12 @@ class HeroControl final : public Behaviour {
   void VoiceCriOn();
   void ArcherAttack();
   void RockAttack();
+  void HitEnemy();
 
   using Operation = void (BattleManager::*)();
   /// Calls the battle's operation for this figure's side; false for a bystander.
   bool Relay(Operation forProtagonist, Operation forOpponent);
   void Lunge(float worldX);
-  void Hurt();
   Routine FlashRed();
   void SetColor(Color color);
 

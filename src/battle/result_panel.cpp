@@ -1,7 +1,5 @@
 #include "battle/result_panel.h"
 
-#include <cmath>
-
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "platform/numbers.h"
@@ -16,18 +14,18 @@ constexpr float kBlinkSeconds = 0.5f;
 
 }  // namespace
 
-ResultPanel::ResultPanel(Node& node, Label& countdownTxt, std::string countdownSuffix)
+ResultPanel::ResultPanel(Node& node, Label& autoResultTxt, std::string countdownSuffix)
     : Behaviour(node),
-      countdownTxt(countdownTxt),
-      blink(countdownTxt.node.Add<Pulse>()),
+      autoResultTxt(autoResultTxt),
+      autoResultAnim(autoResultTxt.node.Add<Pulse>()),
       countdownSuffix(std::move(countdownSuffix)) {
   Close();
 }
 
-void ResultPanel::Open(std::function<void()> collect) {
+void ResultPanel::Open() {
+  ++openings;
   node.Show();
   engine.tweens.ScaleTo(node, {1, 1}, kOpeningSeconds, Ease::OutExpo);
-  StartRoutine(CountDown(std::move(collect)));
 }
 
 void ResultPanel::Close() {
@@ -36,14 +34,21 @@ void ResultPanel::Close() {
 }
 
 Routine ResultPanel::CountDown(std::function<void()> collect) {
-  const int opening = ++openings;
+  const int opening = openings;
   for (float left = kCountdownSeconds; left > 0;) {
-    countdownTxt.SetText(FormatNumber(left) + countdownSuffix);
-    blink.SetLvUp(std::fmod(kCountdownSeconds - left, 2 * kBlinkSeconds) < kBlinkSeconds);
+    autoResultTxt.SetText(FormatNumber(left) + countdownSuffix);
     left -= co_await NextFrame();
-    if (opening != openings || !IsOpen()) co_return;
+    if (!IsStillOpen(opening)) co_return;
   }
   collect();
+}
+
+Routine ResultPanel::Blink() {
+  const int opening = openings;
+  for (bool lit = true; IsStillOpen(opening); lit = !lit) {
+    autoResultAnim.SetLvUp(lit);
+    co_await Seconds(kBlinkSeconds);
+  }
 }
 
 }  // namespace hasol

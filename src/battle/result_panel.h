@@ -1,5 +1,6 @@
 // The panel that ends a boss battle, a gate-breaking battle or a duel. It springs open, counts down
-// three seconds in a blinking text, and then collects by itself unless it has been closed.
+// three seconds in a blinking text, and then collects by itself unless it has been closed. Both
+// routines belong to one opening, and end when the panel is closed or opened again.
 #pragma once
 
 #include <functional>
@@ -14,19 +15,22 @@ class Pulse;
 
 class ResultPanel final : public Behaviour {
  public:
-  /// `countdownTxt` shows the seconds left followed by `countdownSuffix`. The panel starts closed.
-  ResultPanel(Node& node, Label& countdownTxt, std::string countdownSuffix);
+  /// `autoResultTxt` shows the seconds left followed by `countdownSuffix`. The panel starts closed.
+  ResultPanel(Node& node, Label& autoResultTxt, std::string countdownSuffix);
 
-  /// `collect` is expected to close the panel. Opening it again starts a new countdown.
-  void Open(std::function<void()> collect);
+  void Open();
   void Close();
   bool IsOpen() const { return node.IsActive(); }
 
- private:
+  /// `collect` is expected to close the panel.
   Routine CountDown(std::function<void()> collect);
+  Routine Blink();
 
-  Label& countdownTxt;
-  Pulse& blink;
+ private:
+  bool IsStillOpen(int opening) const { return opening == openings && IsOpen(); }
+
+  Label& autoResultTxt;
+  Pulse& autoResultAnim;
   std::string countdownSuffix;
   int openings = 0;
 };

@@ -7,8 +7,7 @@
 
 namespace hasol {
 
-void RunningLabel::Show(Node& battlePanel, const BigInt& total, HitKind kind) {
-  if (!label) Open(battlePanel);
+void RunningLabel::Show(const BigInt& total, HitKind kind) {
   textMesh->SetText(ChangeNumber(total));
   TextStyle style = textMesh->Style();
   style.color = LookOf(kind).totalColor;

@@ -16,13 +16,14 @@ class RunningLabel {
   RunningLabel(std::string_view templateName, Vec2 position)
       : templateName(templateName), position(position) {}
 
-  /// Opens the label on `battlePanel`, which is upside down, unless it is open.
-  void Show(Node& battlePanel, const BigInt& total, HitKind kind);
+  /// `battlePanel` is upside down.
+  void Open(Node& battlePanel);
+  bool IsOpen() const { return static_cast<bool>(label); }
+  /// Only while it is open.
+  void Show(const BigInt& total, HitKind kind);
   void Close();
 
  private:
-  void Open(Node& battlePanel);
-
   std::string_view templateName;
   Vec2 position;
   Handle<Node> label;

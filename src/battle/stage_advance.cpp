@@ -7,14 +7,14 @@
 namespace hasol {
 
 int OverallStage(Stage at) {
-  if (at.story < 1 || at.story > kLastStory) return 0;
+  if (at.story < 1 || at.story > kStoryCount) return 0;
   return SaturatingAdd(at.stage, kStagesPerStory * (at.story - 1));
 }
 
 Campaign AfterBossKill(Campaign campaign) {
   auto& [current, furthest] = campaign;
   const bool endsStory = current.stage >= kStagesPerStory;
-  const bool hasNextStory = current.story < kLastStory;
+  const bool hasNextStory = current.story < kStoryCount;
 
   if (current.story != furthest.story) {
     if (!endsStory) {

@@ -5,7 +5,6 @@
 
 namespace hasol {
 
-inline constexpr int kLastStory = 11;
 /// The last battle of a stage is the boss battle.
 inline constexpr int kBattlesPerStage = 10;
 

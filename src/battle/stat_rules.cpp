@@ -13,7 +13,6 @@
 namespace hasol {
 namespace {
 
-constexpr float kBaseFeverGauge = 10;
 constexpr float kAttackBuffFactor = 5, kMoveBuffFactor = 2, kGoldBuffFactor = 5;
 
 struct DuelClassBonus {

@@ -14,6 +14,8 @@ namespace hasol {
 
 inline constexpr float kMaxMoveSpeed = 9;
 inline constexpr float kMaxAttackSpeed = 12;
+/// The maximum of the fever gauge without a treasure.
+inline constexpr float kBaseFeverGauge = 10;
 
 struct RunningBuffs {
   bool attack = false, moveSpeed = false, gold = false;

@@ -59,7 +59,6 @@ void BattleManager::RunModeClock(float dt) {
 void BattleManager::FellPlayer() {
   isAttack = isMove = false;
   party.player.Die();
-  party.companions.Halt();
 }
 
 int BattleManager::WithMonthPass(int merit) const {

@@ -9,7 +9,6 @@
 
 #include "battle/castle_rules.h"
 #include "battle/figure.h"
-#include "battle/hit_rules.h"
 
 namespace hasol {
 
@@ -58,8 +57,8 @@ struct DuelFight {
   Figure matchPlayer;
   Companions companions;
   // Copies, because the result already draws the next opponent.
-  Strength strength;
-  float matchCriPer = 0, matchAtkSpeed = 0;
+  double matchAtk = 0, matchCriAtk = 0, matchSuperCriAtk = 0;
+  float matchCriPer = 0, matchSuperCriPer = 0, matchAtkSpeed = 0;
 };
 
 struct DuelView {

@@ -51,7 +51,7 @@ struct StoryFoes {
 };
 
 // clang-format off
-const StoryFoes kStoryFoes[kLastStory] = {
+const StoryFoes kStoryFoes[kStoryCount] = {
     {0,  {2,     0.1f},   {0, 1, 26, 46, 27, 50, 11, 58},       {}},
     {2,  {2.25f, 0.2f},   {14, 15, 16, 46, 32, 48, 49},         {4, 16}},
     {4,  {2.5f,  0.32f},  {41, 55, 58, 14, 15, 17, 46},         {12}},
@@ -67,7 +67,7 @@ const StoryFoes kStoryFoes[kLastStory] = {
 // clang-format on
 
 /// A story that does not exist borrows the foes of the nearest one.
-const StoryFoes& FoesOf(int story) { return kStoryFoes[std::clamp(story, 1, kLastStory) - 1]; }
+const StoryFoes& FoesOf(int story) { return kStoryFoes[std::clamp(story, 1, kStoryCount) - 1]; }
 
 template <class List>
 auto Pick(const List& list, Random& random) {

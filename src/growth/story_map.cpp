@@ -28,11 +28,11 @@ void ShowOnly(std::span<Node* const> perStory, int story) {
 
 void StageManager::SetStagePanelInfo() {
   const DataManager& data = *game.dataMgr;
-  if (indexStory == kNotBrowsedYet) indexStory = std::clamp(data.curStory, 1, kLastStory);
+  if (indexStory == kNotBrowsedYet) indexStory = std::clamp(data.curStory, 1, kStoryCount);
   map.curStoryNameTxt->SetText(std::string(TextsOfStory(indexStory).panelName));
   map.getItemInfoTxt->SetText(DropDescription(indexStory));
   map.leftButton->SetActive(indexStory > 1);
-  map.rightButton->SetActive(indexStory < kLastStory);
+  map.rightButton->SetActive(indexStory < kStoryCount);
   map.stageTxt->SetText(std::to_string(data.curStage) + "Stage");
   ShowOnly(map.curStoryMark, indexStory);
   DrawChapters();
@@ -60,7 +60,7 @@ void StageManager::DrawChapters() {
 }
 
 void StageManager::ButtonSelectStory(StoryArrow arrow) {
-  indexStory = std::clamp(indexStory + (arrow == StoryArrow::Next ? 1 : -1), 1, kLastStory);
+  indexStory = std::clamp(indexStory + (arrow == StoryArrow::Next ? 1 : -1), 1, kStoryCount);
   game.soundMgr->ClickSoundOn();
   SetStagePanelInfo();
 }

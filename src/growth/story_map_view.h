@@ -16,7 +16,7 @@ struct StoryMapView {
   // The browsed story.
   Node *leftButton, *rightButton;
   Label *curStoryNameTxt, *getItemInfoTxt;
-  std::array<Node*, kLastStory> curStoryMark;
+  std::array<Node*, kStoryCount> curStoryMark;
   std::array<Button*, kChaptersPerStory> chaperButton;
   std::array<Node*, kChaptersPerStory> unlockPanel, lockPanel, currentChapterMark;
   std::array<Label*, kChaptersPerStory> storyStateTxt;
@@ -28,7 +28,7 @@ struct StoryMapView {
 
   // The viewer.
   Node *storyMainPanel, *storyCloseButton;
-  std::array<Node*, kLastStory> storyCharacterPanel;
+  std::array<Node*, kStoryCount> storyCharacterPanel;
   Label *storyTitleTxt, *storyEpisodeTxt;
 
   RewardPanel* rewardPanel;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kStagesPerChapter = kStagesPerStory / kChaptersPerStory;
 
-constexpr std::array<StoryTexts, kLastStory> kStories{{
+constexpr std::array<StoryTexts, kStoryCount> kStories{{
     {"반동탁 연합군", "- 반동탁 연합 -", "<color=#C1C1C1>[일반 장수]</color>"},
     {"서주 방어전", "- 서주 방어전 -", "<color=#C1C1C1>[일반 장수/책사]</color>"},
     {"여포 토벌전", "- 여포 토벌전 -", "<color=#C1C1C1>[일반 장수/책사/장비]</color>"},

@@ -2,6 +2,7 @@
 
 #include "online/pvp_manager.h"
 #include "platform/engine.h"
+#include "platform/numbers.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
 
@@ -11,7 +12,30 @@ namespace {
 std::string SnapshotPath(int playerIndex) { return "PvpUsers/" + std::to_string(playerIndex); }
 std::string ClassPath(int duelClass) { return "PvpClass/" + std::to_string(duelClass); }
 
+std::vector<int> ListedIndices(const DbValue& duelClass) {
+  std::vector<int> indices;
+  for (const DbChild& entry : duelClass.Children()) {
+    if (const auto index = Parse<int>(entry.value.Child("userIndex").Text())) {
+      indices.push_back(*index);
+    }
+  }
+  return indices;
+}
+
 }  // namespace
+
+/// A player in the directory of his class, `PvpClass/<class>/<uid>`.
+struct DbManager::PvpLeaderboardEntry {
+  DbValue ToDictionary() const {
+    return DbValue::Branch({{"userIndex", DbValue(std::int64_t{userIndex})},
+                            {"userName", DbValue(userName)},
+                            {"pvpScore", DbValue(std::int64_t{pvpScore})}});
+  }
+
+  int userIndex = 0;
+  std::string userName;
+  int pvpScore = 0;
+};
 
 void DbManager::SaveSnapshotValue(std::string_view key, const RecordText& value) {
   const std::string path = (SnapshotPath(game.dataMgr->playerIndex) + '/').append(key);

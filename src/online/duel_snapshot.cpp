@@ -94,20 +94,4 @@ std::string BattleInfoText(const PlayerStats& stats) {
                      FormatGeneral(stats.atkSpeed), FormatGeneral(stats.moveSpeed));
 }
 
-DbValue PvpLeaderboardEntry::ToDictionary() const {
-  return DbValue::Branch({{"userIndex", DbValue(std::int64_t{userIndex})},
-                          {"userName", DbValue(userName)},
-                          {"pvpScore", DbValue(std::int64_t{pvpScore})}});
-}
-
-std::vector<int> ListedIndices(const DbValue& duelClass) {
-  std::vector<int> indices;
-  for (const DbChild& entry : duelClass.Children()) {
-    if (const auto index = Parse<int>(entry.value.Child("userIndex").Text())) {
-      indices.push_back(*index);
-    }
-  }
-  return indices;
-}
-
 }  // namespace hasol

@@ -1,13 +1,11 @@
-// The stored copy of a player against which others duel, `PvpUsers/<playerIndex>`, and his entry in
-// the directory of his class, `PvpClass/<class>/<uid>`. Both are written by other players' games,
-// so nothing in them is believed until it has been checked.
+// The stored copy of a player against which others duel, `PvpUsers/<playerIndex>`. It is written by
+// another player's game, so nothing in it is believed until it has been checked.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/db_value.h"
 #include "record/player_record.h"
@@ -63,16 +61,5 @@ struct DuelSnapshot {
 
 /// The eight battle values as `SetMatchBattleInfo` reads them.
 std::string BattleInfoText(const PlayerStats& stats);
-
-struct PvpLeaderboardEntry {
-  DbValue ToDictionary() const;
-
-  int userIndex = 0;
-  std::string userName;
-  int pvpScore = 0;
-};
-
-/// The player indices listed in one class of the directory.
-std::vector<int> ListedIndices(const DbValue& duelClass);
 
 }  // namespace hasol

@@ -99,6 +99,8 @@ class DbManager : public Manager, public RecordWriters {
   } chatView{};
 
  private:
+  struct PvpLeaderboardEntry;
+
   std::string PathOf(RecordKey key) const;
   bool ApplyIdentity(const DbValue& user);
   bool ApplyRecord(const DbValue& stored);

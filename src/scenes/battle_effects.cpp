@@ -59,7 +59,7 @@ void DefinePooledEffects(ObjectPooling& pool) {
 }
 
 void DefineTexts(Templates& templates) {
-  templates.Define(DamagePopup::kTemplate, [](Node& node) {
+  templates.Define(GameAssets::pfDamagePopup, [](Node& node) {
     node.sortingOrder = kPopupOrder;
     Label& text = AddText(node, "text", {0, 0, 240, 0}, "", Outlined(24));
     node.Add<DamagePopup>(text, kPopupSpeed, kPopupDamping);

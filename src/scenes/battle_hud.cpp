@@ -130,6 +130,7 @@ void BuildBattleHud(MainScene& scene) {
   Button& mode = AddButton(hud, "rushButton", {592, 468, 120, 56}, "", ButtonLook::Red,
                            [&battle] { battle.ButtonBattleMode(); });
   view.rushImage = mode.node.Get<Image>();
+  view.rushSprite = {"ui/button_red", "ui/button_green"};
   view.rushModeTxt = &CaptionOf(mode);
   view.rushModeTxt->node.name = "rushModeTxt";
 

@@ -5,6 +5,7 @@
 #include "battle/battle_manager.h"
 #include "battle/camera_shake.h"
 #include "battle/collider_check.h"
+#include "platform/engine.h"
 #include "scenes/main_scene.h"
 
 namespace hasol {
@@ -58,7 +59,10 @@ void BuildBattlefield(MainScene& scene) {
   Node& landscape = AddAt(field, "bgQuad", kWorldToScreen.Unapply(kLandscapeBox.Centre()));
   landscape.size = Vec2{kLandscapeBox.w, kLandscapeBox.h} * (1 / kPixelsPerUnit);
   landscape.sortingOrder = kLandscapeOrder;
-  view.bgRender = &landscape.Add<Backdrop>();
+  for (int i = 0; i < kLandscapes; ++i) {
+    view.bgMatereal[i] = &scene.engine.assets.GetSprite("land/" + std::to_string(i));
+  }
+  view.bgRender = &landscape.Add<Backdrop>(*view.bgMatereal[0]);
   view.cameraMgr = &field.AddChild("cameraMgr").Add<CameraShake>();
   view.colCheck =
       &AddAt(field, "colCheck", kTriggerCentre).Add<ColliderCheck>(kTriggerSize, [&battle] {

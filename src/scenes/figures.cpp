@@ -1,5 +1,6 @@
 // The templates of the figures. The same one stands on the field and inside a panel.
 
+#include "battle/enemy_control.h"
 #include "battle/hero_control.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -13,7 +14,7 @@ struct FigureFamily {
   std::string_view prefix;
   /// World units from his centre to the contact trigger when the march stops.
   float reach;
-  bool pooled;
+  bool isSoldier;  ///< Of the waves and the gates, and so pooled.
 };
 
 // Heroes and strategists touch the trigger only as bosses, who are large.
@@ -33,9 +34,10 @@ void DefineFigures(MainScene& scene) {
       const auto build = [&game = scene.game, &shown = puppet, &family](Node& node) {
         node.Add<Animator>(shown);
         node.Add<HeroControl>(*game.battleMgr, *game.soundMgr);
+        if (family.isSoldier) node.Add<EnemyControl>();
         node.Add<BoxCollider>(Vec2{2 * family.reach, 1}).SetEnabled(false);
       };
-      if (family.pooled) {
+      if (family.isSoldier) {
         scene.game.pool->Define(PoolFamily::Character, name, build);
       } else {
         scene.engine.templates.Define(name, build);

@@ -16,14 +16,14 @@ void AddBanner(Node& page, StageManager& stage) {
   Node& banner = page.AddChild("banner", {12, 6, 696, 226});
   banner.clipsChildren = true;
   const auto beadBox = [](int i) { return Rect{448 + 22.0f * static_cast<float>(i), 17, 14, 14}; };
-  for (int i = 0; i < kLastStory; ++i) {
+  for (int i = 0; i < kStoryCount; ++i) {
     Node& mark = banner.AddChild("curStoryMark_" + std::to_string(i), BoxOf(banner));
     AddGround(mark, "picture", {0, -50, 696, 307}, PictureOf(i));
     AddFill(mark, "shade", {0, 0, 696, 48}, kNight.WithAlpha(0.78f));
     AddGround(mark, "bead", beadBox(i).Inset(-4), "ui/circle", kTrim);
     map.curStoryMark[i] = &mark;
   }
-  for (int i = 0; i < kLastStory; ++i) {
+  for (int i = 0; i < kStoryCount; ++i) {
     AddGround(banner, "bead", beadBox(i).Inset(2), "ui/circle", kSoftText.WithAlpha(0.6f));
   }
   map.curStoryNameTxt =
@@ -93,7 +93,7 @@ void AddViewer(MainScene& scene, StageManager& stage) {
   map.storyTitleTxt = viewer.title;
   viewer.title->node.name = "storyTitleTxt";
   const Rect picture{30, 92, 652, 288};
-  for (int i = 0; i < kLastStory; ++i) {
+  for (int i = 0; i < kStoryCount; ++i) {
     map.storyCharacterPanel[i] =
         &AddGround(body, "storyCharacterPanel_" + std::to_string(i), picture, PictureOf(i));
   }

@@ -282,12 +282,12 @@ TEST_F(StageBattle, TheSettingsSwitchOffTheShakeAndTheEffectsButNotTheRunningTot
   Wait(0.5);
   EXPECT_FALSE(shakes());
   EXPECT_GT(CountShown("hit - orange"), 0);
-  EXPECT_GT(CountShown(DamagePopup::kTemplate), 0);
+  EXPECT_GT(CountShown(GameAssets::pfDamagePopup), 0);
 
   Battle().isEffect = false;
   const std::string total = Text("DamageText");
   Wait(1.1);
-  EXPECT_EQ(CountShown("hit - ") + CountShown(DamagePopup::kTemplate), 0);
+  EXPECT_EQ(CountShown("hit - ") + CountShown(GameAssets::pfDamagePopup), 0);
   EXPECT_NE(Text("DamageText"), total);
 }
 
