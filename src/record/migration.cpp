@@ -28,6 +28,10 @@ void GameManager::MigrateRecord() {
     std::fill(record.monthPackage.begin() + 1, record.monthPackage.end(), 0);
     db.SetMonthPackage();
   };
+  const auto resetCastle = [&] {
+    record.curCastleNum = record.curStory;
+    db.SaveCurCastleNum(record.curCastleNum);
+  };
 
   if (reach(1)) resetMonthPacks();
   if (reach(2)) {
@@ -51,9 +55,10 @@ void GameManager::MigrateRecord() {
       db.SaveSpecial(record.special);
       StartRoutine(ShowReward(amount));
     }
-    record.curCastleNum = record.curStory;
-    db.SaveCurCastleNum(record.curCastleNum);
+    resetCastle();
   }
+  // The key has no default, and the operator may have removed a damaged one.
+  if (record.curCastleNum == 0) resetCastle();
 }
 
 Routine GameManager::ShowReward(int amount) {

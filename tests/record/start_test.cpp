@@ -194,8 +194,11 @@ TEST_F(StartUp, AnOldRecordIsMigratedOnceAndItsCompensationIsSavedWithTheStep) {
   Wait(3);
   EXPECT_TRUE(Shows("2000"));
 
-  Restart();
+  Quit();
+  Database().Set(User("/user_info/78_castle_num"), DbValue());
+  Start();
   EXPECT_EQ(Stored("15_special"), "2005");
+  EXPECT_EQ(Stored("78_castle_num"), "3");
 }
 
 TEST_F(StartUp, TheTimerSavesPlayTimeAndEndsABlockedGameAfterTenMinutes) {
