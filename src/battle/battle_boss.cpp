@@ -15,6 +15,7 @@
 #include "record/db_manager.h"
 #include "record/korean_units.h"
 #include "record/sound_manager.h"
+#include "record/sprite_manager.h"
 #include "record/ui_manager.h"
 
 namespace hasol {
@@ -45,7 +46,7 @@ void BattleManager::GetBossNum() {
   const Item drawn = DrawBoss(game.dataMgr->curStory, engine.random);
   boss.bossCategory = drawn.kind;
   boss.bossNum = drawn.index;
-  view.stageBossFaceImg->SetSprite(SpriteOf(drawn));
+  view.stageBossFaceImg->sprite = game.spriteMgr->GetItemSprite(drawn);
   view.stageBossNameTxt->SetText("대장 <color=#ffff00ff> : " + std::string(NameOf(drawn)) +
                                  "</color>");
 }
@@ -85,7 +86,7 @@ void BattleManager::ShowBossResult() {
   if (view.bossResultPanel->IsOpen()) CollectWaitingReward();
   game.soundMgr->CrowdSoundOn();
   boss.shownGold = rewards.rewardBossCoin;
-  view.bossResultFaceImg->SetSprite(SpriteOf(boss.Who()));
+  view.bossResultFaceImg->sprite = game.spriteMgr->GetItemSprite(boss.Who());
   view.bossResultNameTxt->SetText("대장 <color=#ffff00ff>[" + std::string(NameOf(boss.Who())) +
                                   "] </color>처치 완료!");
   view.bossResultGoldTxt->SetText(ChangeNumber(boss.shownGold));

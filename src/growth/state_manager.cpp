@@ -164,7 +164,7 @@ void StateManager::ShowWeapon(ItemKind kind) const {
     for (Label* label : {card.lvTxt, card.infoTxt[0], card.infoTxt[1]}) label->SetText("");
     return;
   }
-  card.cell.Show(item);
+  card.cell.Show(game, item);
   card.cell.SetStars(data.StarsOf(item));
   Write(*card.nameTxt, NameOf(item), LookOf(GradeOf(item)).color);
   card.lvTxt->SetText(fmt::format("Lv.{}", data.LevelOf(item)));

@@ -51,7 +51,7 @@ void HeroManager::ShowHeroPiece() {
   for (std::size_t i = 0; i < merge.slots.size(); ++i) {
     const MergeBoard::Slot& slot = merge.slots[i];
     const bool filled = i < pieces.size();
-    if (filled) slot.heroMergeEquipPanel.Show(pieces[i]);
+    if (filled) slot.heroMergeEquipPanel.Show(game, pieces[i]);
     slot.heroMergeEquipPanel.node->SetActive(filled);
     slot.heroMergeEmptyPanel->SetActive(!filled);
   }
@@ -122,7 +122,7 @@ Routine HeroManager::ShowRewardMerge(std::vector<Prize> prizes) {
   co_await Seconds(RevealStage::kEffectSeconds);
   for (std::size_t i = 0; i < prizes.size(); ++i) {
     const MergeBoard::Result& result = merge.results.at(i);
-    result.mergeResultPanel.Show(prizes[i].item);
+    result.mergeResultPanel.Show(game, prizes[i].item);
     result.resultEffect->Show();
     result.mergeWaitPanel->Hide();
     result.mergeResultPanel.node->Show();

@@ -4,6 +4,7 @@
 #include "items/treasure.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "record/sprite_manager.h"
 
 namespace hasol {
 
@@ -11,15 +12,15 @@ void LightStars(const std::vector<Node*>& stars, int count) {
   for (Node* star : stars) star->SetActive(count-- > 0);
 }
 
-void ItemCell::Show(Item item) const {
-  Dress(GradeOf(item), SpriteOf(item), NameOf(item));
+void ItemCell::Show(const Managers& game, Item item) const {
+  Dress(GradeOf(item), game.spriteMgr->GetItemSprite(item), NameOf(item));
   if (!kindIcon) return;
-  kindIcon->SetSprite(KindSpriteOf(item.kind));
+  kindIcon->sprite = game.spriteMgr->GetGachaCategorySprite(static_cast<int>(item.kind));
   kindIcon->node.Parent()->Show();
 }
 
-void ItemCell::ShowTreasure(int treasure) const {
-  Dress(TreasureGrade(treasure), TreasureSpriteOf(treasure),
+void ItemCell::ShowTreasure(const Managers& game, int treasure) const {
+  Dress(TreasureGrade(treasure), game.spriteMgr->GetTreasureSprite(treasure),
         WeaponInfo::GetInstance().GetTreasureName(treasure));
   if (kindIcon) kindIcon->node.Parent()->Hide();
 }
@@ -35,9 +36,9 @@ void ItemCell::SetStars(int count) const {
   LightStars(stars, count);
 }
 
-void ItemCell::Dress(Grade grade, std::string_view sprite, std::string_view itemName) const {
+void ItemCell::Dress(Grade grade, const Sprite* sprite, std::string_view itemName) const {
   frame->SetSprite(FrameSpriteOf(grade));
-  face->SetSprite(sprite);
+  face->sprite = sprite;
   if (name) name->SetText(std::string(itemName));
 }
 

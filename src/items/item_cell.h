@@ -12,13 +12,15 @@ namespace hasol {
 class Image;
 class Label;
 class Node;
+struct Managers;
+struct Sprite;
 
 /// Lights the first `count` of the stars.
 void LightStars(const std::vector<Node*>& stars, int count);
 
 struct ItemCell {
-  void Show(Item item) const;
-  void ShowTreasure(int treasure) const;
+  void Show(const Managers& game, Item item) const;
+  void ShowTreasure(const Managers& game, int treasure) const;
   /// What is not owned is a black shape.
   void SetOwned(bool owned) const;
   /// 0 hides the row.
@@ -33,7 +35,7 @@ struct ItemCell {
   std::vector<Node*> stars;
 
  private:
-  void Dress(Grade grade, std::string_view sprite, std::string_view itemName) const;
+  void Dress(Grade grade, const Sprite* sprite, std::string_view itemName) const;
 };
 
 }  // namespace hasol

@@ -84,7 +84,7 @@ Routine RevealStage::Turn(const RevealCard* card, Grade grade, bool isNew, std::
 }
 
 Routine RevealStage::TurnPrize(const RevealCard* card, Prize prize, float seconds) {
-  card->cell.Show(prize.item);
+  card->cell.Show(game, prize.item);
   return Turn(card, GradeOf(prize.item), prize.isNew, RevealEffectOf(prize.item), seconds,
               &SoundManager::GachaNormalSoundOn);
 }
@@ -94,7 +94,8 @@ Routine RevealStage::ShowButtons() {
   view.exitButton->Show();
   if (!view.reGatchaButton) co_return;
   co_await Seconds(kPauseSeconds);
-  view.reGatchaButton->Show();
+  // The exit is there already, so the next cards may have been dealt in the meantime.
+  view.reGatchaButton->SetActive(HasFinished());
 }
 
 void RevealStage::Celebrate(const RevealCard& card, Grade grade) {

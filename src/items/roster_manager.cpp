@@ -52,7 +52,7 @@ void RosterManager::RedrawSlots() {
     const SlotView& shown = view.slots[slot];
     const int index = Placed()[slot];
     const bool filled = index >= 0;
-    if (filled) shown.equipPanel.Show({kind, index});
+    if (filled) shown.equipPanel.Show(game, {kind, index});
     shown.equipPanel.node->SetActive(filled);
     shown.unlockPanel->SetActive(!filled);
     shown.equipButton->SetInteractable(filled);

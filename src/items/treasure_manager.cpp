@@ -124,7 +124,7 @@ Routine TreasureManager::GetTreasureGatcha() {
   RevealStage& stage = *view.resultPanel;
   const RevealCard& card = view.gatchaObject.front();
   stage.Deal(view.gatchaObject, 1);
-  card.cell.ShowTreasure(treasure);
+  card.cell.ShowTreasure(game, treasure);
   co_await stage.Turn(&card, TreasureGrade(treasure), isNew, RevealEffectOf(treasure),
                       kPlainSeconds, &SoundManager::RewardSoundOn);
   co_await stage.ShowButtons();

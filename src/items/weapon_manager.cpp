@@ -27,7 +27,7 @@ void WeaponManager::SetWeaponInfo() {
   for (ItemKind kind : kEquipmentKinds) {
     const Tab& tab = view.tabs[EquipmentSlot(kind)];
     const int worn = game.dataMgr->GetCurrentWeaponNum(EquipmentSlot(kind));
-    if (worn >= 0) tab.worn.Show({kind, worn});
+    if (worn >= 0) tab.worn.Show(game, {kind, worn});
     tab.worn.node->SetActive(worn >= 0);
     tab.weaponListPanel->Redraw();
   }

@@ -28,7 +28,8 @@ ItemCell AddProtagonist(Node& card, int state) {
   return cell;
 }
 
-CollectionManager::Row AddRow(Node& list, int collection, const std::string& title) {
+CollectionManager::Row AddRow(const Managers& game, Node& list, int collection,
+                              const std::string& title) {
   Node& card =
       AddGround(list, "collection_" + std::to_string(collection),
                 {0, kRowPitch * static_cast<float>(collection), kRowWidth, kRowHeight}, "ui/card");
@@ -37,7 +38,7 @@ CollectionManager::Row AddRow(Node& list, int collection, const std::string& tit
   CollectionManager::Row row{.player = AddProtagonist(card, CollectionNeededState(collection))};
   for (int place = 1; const Item member : CollectionMembers(collection)) {
     row.members.push_back(AddFace(card, place++));
-    row.members.back().Show(member);
+    row.members.back().Show(game, member);
   }
 
   row.collectionLvTxt =
@@ -68,8 +69,8 @@ void BuildCollections(MainScene& scene) {
   ScrollView& list =
       AddList(*dialog.body, "collectionList", {26, Dialog::kTop + 38, kRowWidth + 10, 900});
   for (int i = 0; i < kCollectionCount; ++i) {
-    manager.view.rows[i] =
-        AddRow(list.content, i, scene.engine.assets.GetProse("collection/" + std::to_string(i)));
+    manager.view.rows[i] = AddRow(scene.game, list.content, i,
+                                  scene.engine.assets.GetProse("collection/" + std::to_string(i)));
   }
   list.SetContentHeight(kRowPitch * (kCollectionCount - 1) + kRowHeight);
 }

@@ -25,14 +25,14 @@ constexpr Rect BarCard(int i) { return {168.0f * static_cast<float>(i), 0, 164, 
 constexpr Rect kCardSquare{7, 7, 78, 78};
 constexpr Rect kCardText{86, 0, 74, kBarBox.h};
 
-RosterCell AddRosterCell(Node& grid, Item item) {
+RosterCell AddRosterCell(const Managers& game, Node& grid, Item item) {
   const Rect box{12 + kCellPitch.x * static_cast<float>(item.index % kColumns),
                  6 + kCellPitch.y * static_cast<float>(item.index / kColumns), kCellSide,
                  kCellSide};
   RosterCell cell{};
   cell.picture =
       AddItemCell(grid, "cell_" + std::to_string(item.index), box, {.stars = true, .nameSize = 18});
-  cell.picture.Show(item);
+  cell.picture.Show(game, item);
   Node& node = *cell.picture.node;
   cell.listButton = &node.Add<Button>();
 
@@ -51,7 +51,8 @@ RosterCell AddRosterCell(Node& grid, Item item) {
 RosterList& AddRosterList(const Managers& game, Node& parent, std::string name, ItemKind kind) {
   ScrollView& scroll = AddList(parent, std::move(name), kGridBox);
   RosterList& list = scroll.node.Add<RosterList>(game, kind, scroll);
-  for (int i = 0; i < ItemCount(kind); ++i) list.AddCell(AddRosterCell(scroll.content, {kind, i}));
+  for (int i = 0; i < ItemCount(kind); ++i)
+    list.AddCell(AddRosterCell(game, scroll.content, {kind, i}));
   const int rows = (ItemCount(kind) + kColumns - 1) / kColumns;
   scroll.SetContentHeight(kCellPitch.y * static_cast<float>(rows) + 6);
   return list;

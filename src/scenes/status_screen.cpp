@@ -93,7 +93,7 @@ StateManager::EquipmentCard AddEquipment(Node& card, ItemKind kind) {
            &AddText(card, "infoTxt_2", {422, 56, 274, 30}, "", info)}};
 }
 
-void AddTreasures(Node& card, View& view) {
+void AddTreasures(const Managers& game, Node& card, View& view) {
   constexpr int kPerRow = 6;
   for (int i = 0; i < kTreasureCount; ++i) {
     const int row = i / kPerRow, column = i % kPerRow;
@@ -101,7 +101,7 @@ void AddTreasures(Node& card, View& view) {
                    104, 104};
     AddGround(card, "socket", box, "ui/inset");
     const ItemCell cell = AddItemCell(card, "treasureObj_" + std::to_string(i), box);
-    cell.ShowTreasure(i);
+    cell.ShowTreasure(game, i);
     view.treasureObj[i] = {cell, &AddText(*cell.node, "LvText", {6, 72, 88, 26}, "",
                                           Outlined(20, kWhite, Align::Right))};
   }
@@ -123,7 +123,7 @@ void BuildStatusOverview(MainScene& scene) {
     view.equipment[slot] = AddEquipment(column.AddCard(kCardNames[slot], 104), KindOfSlot(slot));
   }
   column.AddHeading("보물");
-  AddTreasures(column.AddCard("treasures", 240), view);
+  AddTreasures(scene.game, column.AddCard("treasures", 240), view);
 }
 
 }  // namespace hasol

@@ -21,7 +21,7 @@ TreasureManager::Row AddRow(TreasureManager& treasures, Node& list, int index) {
   TreasureManager::Row row;
   row.picture = AddItemCell(card, "picture", {8, 8, 88, 88});
   row.picture.name = &AddText(card, "name", {110, 16, 270, 36}, "", Bold(26, kWhite, Align::Left));
-  row.picture.ShowTreasure(index);
+  row.picture.ShowTreasure(treasures.game, index);
   row.tInfoTxt =
       &AddText(card, "tInfoTxt", {110, 56, 390, 32}, "", Regular(21, kSoftText, Align::Left));
   row.tLvTxt = &AddText(card, "tLvTxt", {410, 18, 84, 32}, "", Bold(22, kGreen, Align::Right));

@@ -8,21 +8,13 @@
 #include "record/data_manager.h"
 #include "scenes/wiring.h"
 #include "support/flow_test.h"
+#include "support/prepared_records.h"
 
 namespace hasol {
 namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
-
-/// A stored list of `size` zeros, but for the given entries.
-std::string ListOf(int size, const std::map<int, int>& entries) {
-  std::string list;
-  for (int i = 0; i < size; ++i) {
-    list += (i > 0 ? "," : "") + std::to_string(entries.contains(i) ? entries.at(i) : 0);
-  }
-  return list;
-}
 
 class Protagonist : public FlowTest {
  protected:

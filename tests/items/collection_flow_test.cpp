@@ -12,21 +12,13 @@
 #include "platform/text.h"
 #include "scenes/wiring.h"
 #include "support/flow_test.h"
+#include "support/prepared_records.h"
 
 namespace hasol {
 namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
-
-/// A stored list of `size` entries, which are `rest` wherever no value is given.
-std::string List(int size, const std::map<int, int>& values, int rest = 0) {
-  std::string text;
-  for (int i = 0; i < size; ++i) {
-    text += (i > 0 ? "," : "") + std::to_string(values.contains(i) ? values.at(i) : rest);
-  }
-  return text;
-}
 
 class ItemFlow : public FlowTest {
  protected:
@@ -103,7 +95,7 @@ class ItemFlow : public FlowTest {
 };
 
 TEST_F(ItemFlow, ThreeDifferentPeopleCanBePlacedAndStandOnTheField) {
-  Open("tab_1", {{"24_hero_level", List(59, {}, 1)}});
+  Open("tab_1", {{"24_hero_level", ListOf(59, {}, 1)}});
   ShowCell(18);
   Tap("changeButton");
   EXPECT_EQ(Text("changeButton"), "배치 해제");
@@ -129,8 +121,8 @@ TEST_F(ItemFlow, ThreeDifferentPeopleCanBePlacedAndStandOnTheField) {
 }
 
 TEST_F(ItemFlow, PiecesBuyAStrategistsStarsUpToSix) {
-  Open("tab_1", {{"26_magic_level", List(21, {{0, 1}, {12, 5}})},
-                 {"27_magic_piece", List(21, {{0, 1}, {12, 10}})}});
+  Open("tab_1", {{"26_magic_level", ListOf(21, {{0, 1}, {12, 5}})},
+                 {"27_magic_piece", ListOf(21, {{0, 1}, {12, 10}})}});
   Tap("heroTab_1");
   ShowCell(0);
   Tap("classUpButton");
@@ -143,13 +135,13 @@ TEST_F(ItemFlow, PiecesBuyAStrategistsStarsUpToSix) {
   EXPECT_FALSE(IsEnabled("classUpButton"));
   EXPECT_EQ(Text("stat_2/statValueTxt"), "+3,000%");
   EXPECT_EQ(Text("specialInfoTxt"), "강화 비용 10% 감소");
-  EXPECT_EQ(Stored("26_magic_level"), List(21, {{0, 1}, {12, 6}}));
-  EXPECT_EQ(Stored("27_magic_piece"), List(21, {{0, 1}}));
+  EXPECT_EQ(Stored("26_magic_level"), ListOf(21, {{0, 1}, {12, 6}}));
+  EXPECT_EQ(Stored("27_magic_piece"), ListOf(21, {{0, 1}}));
 }
 
 TEST_F(ItemFlow, TheSortMenuOrdersTheListOnDisplay) {
   Open("tab_1",
-       {{"24_hero_level", List(59, {{2, 1}, {5, 1}, {40, 1}})}, {"40_hero_equip", "5,-1,2"}});
+       {{"24_hero_level", ListOf(59, {{2, 1}, {5, 1}, {40, 1}})}, {"40_hero_equip", "5,-1,2"}});
   SortBy(2);
   SortBy(3);
   EXPECT_THAT(FirstCells(), ElementsAre("5", "2", "58", "57", "56", "55"));
@@ -185,9 +177,9 @@ TEST_F(ItemFlow, WhatWasGivenOnAnotherTabShowsWhenItsOwnOpens) {
 
 TEST_F(ItemFlow, EquipmentIsWornLevelledAndRaised) {
   Open("tab_1", {{"14_gold", "18000"},
-                 {"28_weapon_level", List(25, {{0, 1}, {1, 99}})},
-                 {"29_weapon_class_level", List(25, {{0, 1}, {1, 1}})},
-                 {"30_weapon_piece", List(25, {{0, 2}})}});
+                 {"28_weapon_level", ListOf(25, {{0, 1}, {1, 99}})},
+                 {"29_weapon_class_level", ListOf(25, {{0, 1}, {1, 1}})},
+                 {"30_weapon_piece", ListOf(25, {{0, 2}})}});
   Tap("heroTab_2");
   ShowCell(0);
   Tap("upgradeButton");
@@ -213,11 +205,11 @@ TEST_F(ItemFlow, EquipmentIsWornLevelledAndRaised) {
 }
 
 TEST_F(ItemFlow, WhatADetailPromisesReachesTheBattle) {
-  Open("tab_1", {{"26_magic_level", List(21, {{12, 1}})},
-                 {"31_armor_level", List(16, {{8, 1}})},
-                 {"32_armor_class_level", List(16, {{8, 1}})},
-                 {"34_acc_level", List(11, {{2, 1}})},
-                 {"35_acc_class_level", List(11, {{2, 1}})}});
+  Open("tab_1", {{"26_magic_level", ListOf(21, {{12, 1}})},
+                 {"31_armor_level", ListOf(16, {{8, 1}})},
+                 {"32_armor_class_level", ListOf(16, {{8, 1}})},
+                 {"34_acc_level", ListOf(11, {{2, 1}})},
+                 {"35_acc_class_level", ListOf(11, {{2, 1}})}});
   const auto use = [&](std::initializer_list<const char*> tabs, int index) {
     for (const char* tab : tabs) Tap(tab);
     ShowCell(index);
@@ -242,10 +234,10 @@ TEST_F(ItemFlow, WhatADetailPromisesReachesTheBattle) {
 
 TEST_F(ItemFlow, EquipmentThatIsNotOwnedCannotBeLevelledOrWorn) {
   Open("tab_1", {{"14_gold", "9000000000000"},
-                 {"28_weapon_level", List(25, {{0, 1}})},
-                 {"29_weapon_class_level", List(25, {{0, 1}})},
-                 {"31_armor_level", List(16, {{0, 1}})},
-                 {"32_armor_class_level", List(16, {{0, 1}})}});
+                 {"28_weapon_level", ListOf(25, {{0, 1}})},
+                 {"29_weapon_class_level", ListOf(25, {{0, 1}})},
+                 {"31_armor_level", ListOf(16, {{0, 1}})},
+                 {"32_armor_class_level", ListOf(16, {{0, 1}})}});
   WeaponManager& weapons = *Game().weaponMgr;
   Tap("heroTab_2");
   ShowCell(0);
@@ -262,7 +254,7 @@ TEST_F(ItemFlow, EquipmentThatIsNotOwnedCannotBeLevelledOrWorn) {
 }
 
 TEST_F(ItemFlow, AMergeTakesWholeGroupsAndNeverLosesTheOtherPieces) {
-  Open("tab_1", {{"24_hero_level", List(59, {{0, 1}})}, {"25_hero_piece", List(59, {{0, 9}})}});
+  Open("tab_1", {{"24_hero_level", ListOf(59, {{0, 1}})}, {"25_hero_piece", ListOf(59, {{0, 9}})}});
   Tap("mergeButton");
   Pick(0, 3);
   Tap("startMergeButton");
@@ -280,11 +272,11 @@ TEST_F(ItemFlow, AMergeTakesWholeGroupsAndNeverLosesTheOtherPieces) {
 }
 
 TEST_F(ItemFlow, AMergeTakesTwentyPiecesOfOneGradeFromAnyKinds) {
-  Open("tab_1", {{"24_hero_level", List(59, {{0, 1}, {5, 1}})},
-                 {"25_hero_piece", List(59, {{0, 30}, {5, 1}})},
-                 {"31_armor_level", List(16, {{0, 1}, {13, 1}})},
-                 {"32_armor_class_level", List(16, {{0, 1}, {13, 1}})},
-                 {"33_armor_piece", List(16, {{0, 1}, {13, 1}})}});
+  Open("tab_1", {{"24_hero_level", ListOf(59, {{0, 1}, {5, 1}})},
+                 {"25_hero_piece", ListOf(59, {{0, 30}, {5, 1}})},
+                 {"31_armor_level", ListOf(16, {{0, 1}, {13, 1}})},
+                 {"32_armor_class_level", ListOf(16, {{0, 1}, {13, 1}})},
+                 {"33_armor_piece", ListOf(16, {{0, 1}, {13, 1}})}});
   for (const char* button : {"mergeButton", "heroTab_2", "weaponTab_1"}) Tap(button);
   Pick(13, 1);
   EXPECT_TRUE(Shows("합성할 수 없는 등급입니다"));
@@ -315,8 +307,8 @@ TEST_F(ItemFlow, AMergeTakesTwentyPiecesOfOneGradeFromAnyKinds) {
 }
 
 TEST_F(ItemFlow, AutoSelectRefusesNoPieceThatThePlayerDoesNotHave) {
-  Open("tab_1", {{"24_hero_level", List(59, {{0, 1}, {1, 1}, {58, 1}})},
-                 {"25_hero_piece", List(59, {{0, 2}, {1, 1}})}});
+  Open("tab_1", {{"24_hero_level", ListOf(59, {{0, 1}, {1, 1}, {58, 1}})},
+                 {"25_hero_piece", ListOf(59, {{0, 2}, {1, 1}})}});
   for (const char* button : {"mergeButton", "autoSelectButton", "autoSelectButton"}) Tap(button);
   EXPECT_EQ(Text("mergeSlot_1"), "장비");
   EXPECT_EQ(Text("mergeSlot_2"), "유비");
@@ -325,7 +317,7 @@ TEST_F(ItemFlow, AutoSelectRefusesNoPieceThatThePlayerDoesNotHave) {
 }
 
 TEST_F(ItemFlow, AnotherTabGivesThePickedPiecesBack) {
-  Open("tab_1", {{"24_hero_level", List(59, {{0, 1}})}, {"25_hero_piece", List(59, {{0, 2}})}});
+  Open("tab_1", {{"24_hero_level", ListOf(59, {{0, 1}})}, {"25_hero_piece", ListOf(59, {{0, 2}})}});
   Tap("mergeButton");
   Pick(0, 2);
   EXPECT_FALSE(IsShown("cell_0/pieces"));
@@ -358,6 +350,16 @@ TEST_F(ItemFlow, APaidDrawIsSavedWholeBeforeItsFirstCardTurns) {
   EXPECT_EQ(StoredCopies(), before + 44);
 }
 
+TEST_F(ItemFlow, ADrawThatWasLeftAtOnceOffersNoRedrawOverTheNextOnesCards) {
+  Open("gatchaButton", {{"15_special", "620"}});
+  Tap("gachaButton_1");
+  ASSERT_TRUE(WaitUntil([&] { return IsShown("exitButton"); }, 1));
+  Game().gatchaMgr->ButtonCloseGatchaResult();
+  Game().gatchaMgr->ButtonStartGacha(3);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("reGatchaButton"));
+}
+
 TEST_F(ItemFlow, TheGuidesDrawsAreFreeAndOfItsCategory) {
   const std::map<int, std::vector<const char*>> cases{
       {12, {"24_hero_level"}},
@@ -377,8 +379,8 @@ TEST_F(ItemFlow, TheGuidesDrawsAreFreeAndOfItsCategory) {
 // An effect that two screens both believed theirs would be taken from under a card.
 TEST_F(ItemFlow, ARevealEffectBelongsToOneCardAtATime) {
   Open("tab_1", {{"15_special", "100"},
-                 {"24_hero_level", List(59, {{14, 1}})},
-                 {"25_hero_piece", List(59, {{14, 4}})}});
+                 {"24_hero_level", ListOf(59, {{14, 1}})},
+                 {"25_hero_piece", ListOf(59, {{14, 4}})}});
   const auto draw = [&](Grade grade) {
     Rig([grade](Random& random) {
       const Item item = RollSingleDraw(random);
@@ -405,8 +407,8 @@ TEST_F(ItemFlow, ARevealEffectBelongsToOneCardAtATime) {
 
 TEST_F(ItemFlow, TreasuresAreDrawnUntilFullAndRaisedUntilThirty) {
   Open("tab_3", {{"15_special", "900"},
-                 {"37_treasure_level", List(12, {{0, 29}, {10, 0}}, 30)},
-                 {"38_treasure_piece", List(12, {{0, 3}, {10, 29}})}});
+                 {"37_treasure_level", ListOf(12, {{0, 29}, {10, 0}}, 30)},
+                 {"38_treasure_piece", ListOf(12, {{0, 3}, {10, 29}})}});
   Tap("treasure_0/upgradeButton");
   EXPECT_EQ(Text("treasure_0/tInfoTxt"), "치명타 공격력 +350%");
   Tap("treasure_0/upgradeButton");
@@ -414,7 +416,7 @@ TEST_F(ItemFlow, TreasuresAreDrawnUntilFullAndRaisedUntilThirty) {
   EXPECT_THAT(Stored("38_treasure_piece"), StartsWith("2,"));
 
   Tap("getTreasureButton");
-  EXPECT_EQ(Stored("37_treasure_level"), List(12, {{10, 1}}, 30));
+  EXPECT_EQ(Stored("37_treasure_level"), ListOf(12, {{10, 1}}, 30));
   WaitFor("reGatchaButton");
   EXPECT_EQ(Text("gatchaObject_0"), "전국 옥새");
   EXPECT_TRUE(IsShown("Gatcha_Treasure_Effect_3"));
@@ -431,7 +433,7 @@ TEST_F(ItemFlow, TheGuidesTreasureDrawIsFreeAndCompletesItsStepEvenWithNothingTo
   EXPECT_EQ(StoredSum({"37_treasure_level"}), 1);
   EXPECT_EQ(StoredSum({"15_special", "43_gacha_num"}), 0);
 
-  Open("tab_3", {{"53_tuto_num", "21"}, {"37_treasure_level", List(12, {}, 30)}});
+  Open("tab_3", {{"53_tuto_num", "21"}, {"37_treasure_level", ListOf(12, {}, 30)}});
   Tap("getTreasureButton");
   EXPECT_TRUE(Shows("모든 보물이 최대입니다."));
   EXPECT_EQ(Stored("53_tuto_num"), "22");
@@ -440,7 +442,7 @@ TEST_F(ItemFlow, TheGuidesTreasureDrawIsFreeAndCompletesItsStepEvenWithNothingTo
 TEST_F(ItemFlow, ADropIsSavedAtOnceAndAnnouncedForFiveMinutes) {
   Open("tab_1", {{"18_cur_story", "1"},
                  {"22_upgrade_level", "500,0,0,0,0,0"},
-                 {"37_treasure_level", List(12, {}, 30)}});
+                 {"37_treasure_level", ListOf(12, {}, 30)}});
   const int before = StoredCopies();
   ASSERT_TRUE(WaitUntil([&] { return IsShown("GetItemText"); }, 3000));
   const Handle<Node> message = Find("GetItemText");

@@ -63,6 +63,12 @@ class Record {
 
 }  // namespace
 
+std::string ListOf(int size, const std::map<int, int>& values, int rest) {
+  std::vector<int> list(size, rest);
+  for (const auto& [index, value] : values) list.at(index) = value;
+  return RecordText(std::span<const int>(list)).text;
+}
+
 StoredValues LateRecord() {
   Record record;
   record.StandAt(kStoryCount, kStagesPerStory - 2);

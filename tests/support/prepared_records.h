@@ -6,6 +6,9 @@
 
 namespace hasol {
 
+/// A stored list of `size` entries, which are `rest` wherever no value is given.
+std::string ListOf(int size, const std::map<int, int>& values, int rest = 0);
+
 /// Three stages before the end of the last story, and strong enough to get there. He owns every
 /// item, and has the means and the room to buy, draw, merge and raise more of everything.
 StoredValues LateRecord();
