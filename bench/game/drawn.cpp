@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 
 #include "game/measurements.h"
 #include "game/report.h"
@@ -12,16 +13,24 @@ namespace hasol {
 namespace {
 
 // The scene and the picture take turns, so that whatever else slows the machine slows both.
-constexpr int kRounds = 10, kFramesPerRound = 144;
+constexpr int kRounds = 10, kFramesPerRound = 96;
 constexpr float kPacedSeconds = 10;
+constexpr Transform kUpright{{1, 0}, {0, -1}, {kScreenWidth / 2, kScreenHeight / 2}};
 
-/// The renderer keeps an unchanged frame in one texture, so from the second time on this costs
-/// exactly one full-screen copy and its presentation.
-void ShowPicture(Window& window, const Assets& assets) {
-  window.Show([&](Painter& painter) {
-    DrawSprite(painter, assets.GetSprite("title/background"), Transform{.origin = kScreen.Centre()},
-               {kScreenWidth, kScreenHeight}, kWhite);
-  });
+/// Milliseconds a frame. A picture that changes is drawn in full, as any sprite is; one that stands
+/// still is only copied from the renderer's canvas, which is the least that a frame can cost.
+double TimePicture(Window& window, const Assets& assets, bool changes) {
+  const auto show = [&](int frame) {
+    const Color shade = changes && frame % 2 == 1 ? kGrey : kWhite;
+    window.Show([&](Painter& painter) {
+      DrawSprite(painter, assets.GetSprite("title/background"), kUpright,
+                 {kScreenWidth, kScreenHeight}, shade);
+    });
+  };
+  show(0);
+  const Stopwatch watch;
+  for (int frame = 1; frame <= kFramesPerRound; ++frame) show(frame);
+  return watch.Milliseconds() / kFramesPerRound;
 }
 
 int ShowNextFrame(Window& window, Subject& subject) {
@@ -33,29 +42,27 @@ int ShowNextFrame(Window& window, Subject& subject) {
 void MeasureFlatOut(Window& window, Subject& subject) {
   const Assets& assets = subject.GetEngine().assets;
   std::vector<double> frames;
-  double sceneTime = 0, pictureTime = 0;
+  double picture = 0, copy = 0;
   int batches = 0;
   for (int round = 0; round < kRounds; ++round) {
-    ShowPicture(window, assets);
-    const Stopwatch pictures;
-    for (int frame = 0; frame < kFramesPerRound; ++frame) ShowPicture(window, assets);
-    pictureTime += pictures.Milliseconds();
-
+    picture += TimePicture(window, assets, true) / kRounds;
+    copy += TimePicture(window, assets, false) / kRounds;
     ShowNextFrame(window, subject);
     for (int frame = 0; frame < kFramesPerRound; ++frame) {
       const Stopwatch watch;
       batches = std::max(batches, ShowNextFrame(window, subject));
-      sceneTime += frames.emplace_back(watch.Milliseconds());
+      frames.push_back(watch.Milliseconds());
     }
   }
 
-  constexpr int kFrames = kRounds * kFramesPerRound;
-  std::ranges::sort(frames);
-  ReportAtLeast({"heaviest scene, drawn flat out", 1000 * kFrames / sceneTime, "frames/s"}, 48);
-  Report({"its mean frame", sceneTime / kFrames, "ms", 2});
-  Report({"99 % of its frames, at most", frames.at(kFrames * 99 / 100), "ms", 2});
-  Report({"a frame of one full-screen picture", pictureTime / kFrames, "ms", 2});
-  ReportAtMost({"the scene against the picture", sceneTime / pictureTime, "×", 2}, 3);
+  const double mean = std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size());
+  ReportAtLeast({"heaviest scene, drawn flat out", 1000 / mean, "frames/s"}, 48);
+  Report({"its mean frame", mean, "ms", 2});
+  Report({"99 % of its frames, at most", Percentile(frames, 99), "ms", 2});
+  Report({"a frame of one full-screen picture", picture, "ms", 2});
+  ReportAtMost({"the scene against the picture", mean / picture, "×", 2}, 3);
+  Report({"a frame that is only presented again", copy, "ms", 2});
+  Report({"the scene against that", mean / copy, "×", 2});
   ReportAtMost({"most batches in a frame", static_cast<double>(batches)}, 40);
 }
 

@@ -30,9 +30,9 @@ double Stopwatch::Now() const {
   return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-double Median(std::vector<double> values) {
+double Percentile(std::vector<double> values, int percent) {
   std::ranges::sort(values);
-  return values.at(values.size() / 2);
+  return values.at(values.size() * percent / 100);
 }
 
 void Report(const Reading& reading) { PrintRow(reading, "", ""); }

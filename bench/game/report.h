@@ -22,7 +22,7 @@ class Stopwatch {
   double start;
 };
 
-double Median(std::vector<double> values);
+double Percentile(std::vector<double> values, int percent);
 
 struct Reading {
   std::string_view title;

@@ -73,7 +73,7 @@ void MeasureStart(const fs::path& screenFile) {
     AwaitScreen(screenFile, true);
     times.push_back(watch.Seconds());
   }
-  ReportAtMost({"from the start to the title on screen (median of five)", Median(times), "s", 2},
+  ReportAtMost({"from the start to the title on screen (median of five)", Percentile(times, 50), "s", 2},
                1);
 }
 

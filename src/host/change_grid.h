@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/geometry.h"
+#include "host/tiles.h"
 
 namespace hasol {
 
@@ -24,7 +24,7 @@ class ChangeGrid {
 
  private:
   Rect whole;
-  int columns, rows;
+  Tiles all;
   std::vector<std::uint64_t> current, previous;
 };
 

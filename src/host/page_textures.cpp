@@ -28,7 +28,9 @@ PageTextures::PageTextures(SDL_Renderer& device, const Assets& assets, PagePictu
       assets(assets),
       pictures(pictures),
       premultiplied(CanBlend(device, PremultipliedBlend())),
-      textures(assets.Pages().size()) {}
+      textures(assets.Pages().size()) {
+ for (const AtlasPage& page : assets.Pages()) opacities.emplace_back(page.width, page.height);
+}
 
 SDL_Texture* PageTextures::Get(int page) {
   OwnedTexture& texture = textures.at(page);
@@ -46,7 +48,13 @@ SDL_Texture* PageTextures::Get(int page) {
   return texture.get();
 }
 
+const OpacityMap& PageTextures::OpacityOf(int page) {
+  Get(page);
+  return opacities[page];
+}
+
 void PageTextures::Paste(int page, SDL_Point corner, SDL_Surface& picture) {
+  opacities.at(page).Add(corner, picture);
   if (premultiplied) {
     // SDL offers this for one format only, but all that matters to it is where alpha is.
     constexpr Uint32 kAlphaFirst = SDL_PIXELFORMAT_ARGB8888;

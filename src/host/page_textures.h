@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/opacity_map.h"
 #include "host/page_pictures.h"
 #include "host/sdl.h"
 #include "platform/assets.h"
@@ -14,6 +15,7 @@ class PageTextures {
   PageTextures(SDL_Renderer& device, const Assets& assets, PagePictures& pictures);
 
   SDL_Texture* Get(int page);
+  const OpacityMap& OpacityOf(int page);
   /// Replaces a part of a page. Spoils `picture`.
   void Paste(int page, SDL_Point corner, SDL_Surface& picture);
   /// The vertex colour that multiplies a page by `color`.
@@ -27,6 +29,7 @@ class PageTextures {
   /// own software renderer cannot blend that way.
   bool premultiplied;
   std::vector<OwnedTexture> textures;
+  std::vector<OpacityMap> opacities;
 };
 
 }  // namespace hasol

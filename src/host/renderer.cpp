@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/occlusion.h"
+
 namespace hasol {
 namespace {
 
@@ -119,20 +121,35 @@ void Renderer::AddPiece(const Quad& quad) {
   // Written so that a position or alpha that is not a number draws nothing.
   if (!(bounds.w > 0 && bounds.h > 0 && quad.color.a > 0)) return;
 
-  const AtlasPage& page = assets.Pages().at(quad.page);
-  const std::array<Vec2, 4> texels = CornersOf(quad.source);
-  const SDL_Color tint = pages.Tint(quad.color);
-  Piece& piece = pieces.emplace_back(Piece{quad.page, {}, bounds});
-  for (std::size_t i = 0; i < piece.corners.size(); ++i) {
-    piece.corners[i] = {{quad.corners[i].x, quad.corners[i].y},
-                        tint,
-                        {texels[i].x / page.width, texels[i].y / page.height}};
+  pieces.push_back({quad.page, quad.source, quad.corners, pages.Tint(quad.color), bounds});
+  changes.Add(bounds, std::as_bytes(std::span(&pieces.back(), 1)));
+}
+
+void Renderer::FindVisibleParts(const std::vector<Rect>& areas) {
+  parts.clear();
+  Occlusion occlusion(canvasSize, areas);
+  for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+    const QuadCover cover(pages.OpacityOf(piece->page), piece->source, piece->corners,
+                          piece->tint.a == SDL_ALPHA_OPAQUE);
+    for (const Rect area : occlusion.Expose(piece->bounds, cover)) parts.push_back({&*piece, area});
   }
-  changes.Add(bounds, std::as_bytes(std::span(&piece, 1)));
+}
+
+Mesh::Corners Renderer::VerticesOf(const Piece& piece) const {
+  const AtlasPage& page = assets.Pages()[piece.page];
+  const std::array<Vec2, 4> texels = CornersOf(piece.source);
+  Mesh::Corners vertices;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    vertices[i] = {{piece.corners[i].x, piece.corners[i].y},
+                   piece.tint,
+                   {texels[i].x / page.width, texels[i].y / page.height}};
+  }
+  return vertices;
 }
 
 int Renderer::Redraw(const std::vector<Rect>& areas) {
   if (areas.empty()) return 0;
+  FindVisibleParts(areas);
   SDL_SetRenderTarget(&device, canvas.get());
   std::vector<SDL_FRect> blanks;
   blanks.reserve(areas.size());
@@ -146,14 +163,10 @@ int Renderer::Redraw(const std::vector<Rect>& areas) {
     mesh.Flush(device, pages.Get(page));
     ++batches;
   };
-  for (const Piece& piece : pieces) {
-    for (const Rect area : areas) {
-      const Rect part = piece.bounds.Overlap(area);
-      if (part.Empty()) continue;
-      if (piece.page != page) flush();
-      page = piece.page;
-      mesh.Add(piece.corners, part);
-    }
+  for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+    if (part->piece->page != page) flush();
+    page = part->piece->page;
+    mesh.Add(VerticesOf(*part->piece), part->area);
   }
   flush();
   SDL_SetRenderTarget(&device, nullptr);

@@ -30,8 +30,14 @@ class Renderer final : private Painter {
   /// A quad in the pixels of the canvas. It has no padding, so that its bytes can be hashed.
   struct Piece {
     int page;
-    Mesh::Corners corners;
+    Rect source;
+    std::array<Vec2, 4> corners;
+    SDL_Color tint;
     Rect bounds;  ///< Already cut to the clip.
+  };
+  struct Part {
+    const Piece* piece;
+    Rect area;
   };
 
   void SetClip(Rect area) override;
@@ -42,6 +48,9 @@ class Renderer final : private Painter {
   void Collect(const std::function<void(Painter&)>& paint);
   /// Takes a quad whose corners are in the pixels of the canvas.
   void AddPiece(const Quad& quad);
+  /// Fills `parts` with what can be seen of the pieces within `areas`, front to back.
+  void FindVisibleParts(const std::vector<Rect>& areas);
+  Mesh::Corners VerticesOf(const Piece& piece) const;
   int Redraw(const std::vector<Rect>& areas);
   Vec2 ToCanvas(Vec2 point) const;
 
@@ -57,6 +66,7 @@ class Renderer final : private Painter {
 
   Rect clip;
   std::vector<Piece> pieces;
+  std::vector<Part> parts;
   Mesh mesh;
 };
 

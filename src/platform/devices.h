@@ -22,7 +22,7 @@ class Fonts {
   virtual float Advance(Typeface face, char32_t character) = 0;
 };
 
-/// A piece of an atlas page, stretched over four corners.
+/// A piece of an atlas page, stretched over a parallelogram.
 struct Quad {
   int page = 0;                 ///< Index into `Assets::Pages`.
   Rect source;                  ///< In pixels of the page.
