@@ -18,7 +18,10 @@ using Pixels = std::vector<std::uint32_t>;
 constexpr Vec2 kHalfSize{360, 640};
 constexpr Rect kWhiteTexels{8, 8, 16, 16}, kShadedTexels{40, 8, 48, 48};
 
-/// Two pages, each with a white and a shaded patch; the first has room for only a few glyphs.
+constexpr int kHazyPage = 2;
+
+/// Three pages, each with a white and a shaded patch. The first has room for only a few glyphs, and
+/// the last has the faintest haze where the others are transparent.
 std::filesystem::path WriteAssets(const std::filesystem::path& folder) {
   const OwnedSurface page = NewSurface(256, 256);
   for (int y = 0; y < 64; ++y) {
@@ -28,9 +31,12 @@ std::filesystem::path WriteAssets(const std::filesystem::path& folder) {
     }
   }
   IMG_SavePNG(page.get(), (folder / "page.png").c_str());
+  std::replace(RowOf(*page, 0), RowOf(*page, page->h), 0U, 0x01000000U);
+  IMG_SavePNG(page.get(), (folder / "hazy.png").c_str());
   std::ofstream(folder / "sprites.json") << R"({"sprites": {}, "pages": [
       {"file": "page.png", "width": 256, "height": 256, "glyphs": [0, 128, 256, 128]},
-      {"file": "page.png", "width": 256, "height": 256}]})";
+      {"file": "page.png", "width": 256, "height": 256},
+      {"file": "hazy.png", "width": 256, "height": 256}]})";
   std::ofstream(folder / "puppets.json") << R"({"clips": {}, "puppets": {}})";
   std::ofstream(folder / "sounds.json") << "{}";
   std::ofstream(folder / "prose.json") << "{}";
@@ -97,6 +103,30 @@ TEST_F(RendererTest, APictureDrawnByChangesEqualsOneDrawnAfresh) {
   }
   // A pixel whose centre lies right on a slanted edge may fall to either side.
   EXPECT_LT(Differences(kept.Pixels(), DrawAfresh(paint)), 100);
+}
+
+TEST_F(RendererTest, LeavingOutWhatIsHiddenOrTransparentChangesNoPixel) {
+  // Solid, translucent and empty texels in one source, turned, mirrored and stacked.
+  constexpr Rect kEveryKindOfTexel{0, 0, 128, 100};
+  std::mt19937 random(2);
+  const auto upTo = [&](unsigned limit) { return static_cast<float>(random() % limit); };
+  std::vector<Quad> quads;
+  for (int i = 0; i < 40; ++i) {
+    quads.push_back(Box({upTo(720), upTo(1280)}, {upTo(1200) - 600, upTo(600)}, i % 3 ? upTo(360) : 0,
+                        i % 4 ? kEveryKindOfTexel : kWhiteTexels));
+    quads.back().color = Rgb(random()).WithAlpha(i % 5 ? 1 : 0.5f);
+  }
+  // What is not quite opaque hides nothing, and on the hazy page nothing is quite transparent.
+  const auto draw = [&](int page, float alpha) {
+    return DrawAfresh([&](Painter& painter) {
+      for (Quad quad : quads) {
+        quad.page = page;
+        quad.color.a *= alpha;
+        painter.Draw(quad);
+      }
+    });
+  };
+  EXPECT_LT(Differences(draw(0, 1), draw(kHazyPage, 0.997f)), 100);
 }
 
 TEST_F(RendererTest, OnlyAChangeOfPageEndsABatchAndWhatStandsStillCostsNone) {
