@@ -55,7 +55,8 @@ void MeasureFlatOut(Window& window, Subject& subject) {
     }
   }
 
-  const double mean = std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size());
+  const double mean =
+      std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size());
   ReportAtLeast({"heaviest scene, drawn flat out", 1000 / mean, "frames/s"}, 48);
   Report({"its mean frame", mean, "ms", 2});
   Report({"99 % of its frames, at most", Percentile(frames, 99), "ms", 2});

@@ -73,8 +73,8 @@ void MeasureStart(const fs::path& screenFile) {
     AwaitScreen(screenFile, true);
     times.push_back(watch.Seconds());
   }
-  ReportAtMost({"from the start to the title on screen (median of five)", Percentile(times, 50), "s", 2},
-               1);
+  ReportAtMost(
+      {"from the start to the title on screen (median of five)", Percentile(times, 50), "s", 2}, 1);
 }
 
 }  // namespace hasol

@@ -27,13 +27,14 @@ double PeakMegabytes() {
 void PlayAnHour(Subject& subject, std::string_view scene, double leastSpeed) {
   const int& kills = subject.Game().dataMgr->totalDeadEnemy;
   const int killsBefore = kills;
-  const Stopwatch watch;
+  const Stopwatch watch, processor(CLOCK_PROCESS_CPUTIME_ID);
   subject.Wait(kGameSeconds);
   const double speed = kGameSeconds / watch.Seconds();
 
   const std::string title =
       fmt::format("{}, undrawn (an hour, {} kills)", scene, kills - killsBefore);
   ReportAtLeast({title, speed, "× real time"}, leastSpeed);
+  Report({"the same by processor time", kGameSeconds / processor.Seconds(), "× real time"});
   ReportAtMost({fmt::format("{}, peak memory", scene), PeakMegabytes(), "MB", 1}, kMostMegabytes);
 }
 

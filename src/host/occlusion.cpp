@@ -11,7 +11,8 @@ bool IsInside(Rect inner, Rect outer) {
 
 }  // namespace
 
-QuadCover::QuadCover(const OpacityMap& page, Rect source, const std::array<Vec2, 4>& corners, bool opaque)
+QuadCover::QuadCover(const OpacityMap& page, Rect source, const std::array<Vec2, 4>& corners,
+                     bool opaque)
     : page(page), source(source), corner(corners[0]), opaque(opaque) {
   const Transform sides{corners[1] - corner, corners[3] - corner};
   const auto inTexels = [&](Vec2 step) {
@@ -22,9 +23,12 @@ QuadCover::QuadCover(const OpacityMap& page, Rect source, const std::array<Vec2,
 }
 
 Opacity QuadCover::Of(Rect area) const {
-  const Rect texels = Transform{toTexels.xAxis, toTexels.yAxis, toTexels(area.Centre() - corner)}.Bounds({area.w, area.h});
+  const Rect texels =
+      Transform{toTexels.xAxis, toTexels.yAxis, toTexels(area.Centre() - corner)}.Bounds(
+          {area.w, area.h});
   const float left = std::max(texels.x, source.x), right = std::min(texels.Right(), source.Right());
-  const float top = std::max(texels.y, source.y), bottom = std::min(texels.Bottom(), source.Bottom());
+  const float top = std::max(texels.y, source.y),
+              bottom = std::min(texels.Bottom(), source.Bottom());
   if (!(left <= right && top <= bottom)) return Opacity::Clear;
 
   const Opacity opacity = page.Of({left, top, right - left, bottom - top});

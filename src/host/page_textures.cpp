@@ -29,7 +29,7 @@ PageTextures::PageTextures(SDL_Renderer& device, const Assets& assets, PagePictu
       pictures(pictures),
       premultiplied(CanBlend(device, PremultipliedBlend())),
       textures(assets.Pages().size()) {
- for (const AtlasPage& page : assets.Pages()) opacities.emplace_back(page.width, page.height);
+  for (const AtlasPage& page : assets.Pages()) opacities.emplace_back(page.width, page.height);
 }
 
 SDL_Texture* PageTextures::Get(int page) {

@@ -1,6 +1,7 @@
 // Turns what the engine paints into pixels, at the true resolution of the output. The picture is
 // kept from frame to frame and only its changed areas are drawn again, because most of the screen
-// is layers of panels that stand still; within them, only what can be seen is drawn. It lives as long as its SDL renderer.
+// is layers of panels that stand still; within them, only what can be seen is drawn. It lives as
+// long as its SDL renderer.
 #pragma once
 
 #include <functional>

@@ -31,7 +31,9 @@ class Tiles {
 
   // For the tiles of the whole canvas, to keep something about each in an array.
   std::size_t Count() const { return IndexOf(0, bottom); }
-  std::size_t IndexOf(int column, int row) const { return static_cast<std::size_t>(row) * right + column; }
+  std::size_t IndexOf(int column, int row) const {
+    return static_cast<std::size_t>(row) * right + column;
+  }
 
   template <class Visit>
   void ForEach(const Visit& visit) const {

@@ -112,8 +112,8 @@ TEST_F(RendererTest, LeavingOutWhatIsHiddenOrTransparentChangesNoPixel) {
   const auto upTo = [&](unsigned limit) { return static_cast<float>(random() % limit); };
   std::vector<Quad> quads;
   for (int i = 0; i < 40; ++i) {
-    quads.push_back(Box({upTo(720), upTo(1280)}, {upTo(1200) - 600, upTo(600)}, i % 3 ? upTo(360) : 0,
-                        i % 4 ? kEveryKindOfTexel : kWhiteTexels));
+    quads.push_back(Box({upTo(720), upTo(1280)}, {upTo(1200) - 600, upTo(600)},
+                        i % 3 ? upTo(360) : 0, i % 4 ? kEveryKindOfTexel : kWhiteTexels));
     quads.back().color = Rgb(random()).WithAlpha(i % 5 ? 1 : 0.5f);
   }
   // What is not quite opaque hides nothing, and on the hazy page nothing is quite transparent.
