@@ -75,7 +75,7 @@ class Rebuild : private PlayerStats, private StatBreakdown {
     health = SaturatingMultiply(health, factor);
   }
 
-  void AddHealth(float percent) { health = SaturatingAdd(health, PercentOf(health, percent)); }
+  void AddHealth(float percent) { health = WithBonus(health, percent); }
 
   void SetBase() {
     const UpgradeValues upgrades = UpgradeValuesOf(record.upgradeLv);

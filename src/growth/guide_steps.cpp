@@ -4,31 +4,31 @@
 #include <array>
 #include <limits>
 
+#include "growth/upgrade_rules.h"
 #include "record/player_record.h"
 
 namespace hasol {
 namespace {
 
-// The upgrade tracks that the guide asks for.
-constexpr int kAttack = 0, kCriticalChance = 1, kCriticalAttack = 2;
+using enum UpgradeTrack;
 
 struct Goal {
   std::string_view text;
-  std::optional<int> track = {};
+  std::optional<UpgradeTrack> track = {};
   int level = 0;
 };
 
 constexpr std::string_view kFreeDraw = "뽑기 <color=yellow>1회</color> 진행(무료)";
 
 constexpr std::array<Goal, 34> kGoals{{
-    {"공격력 <color=yellow>Lv.5</color> 달성", kAttack, 5},
-    {"치명타 공격력 <color=yellow>Lv.5</color> 달성", kCriticalAttack, 5},
-    {"치명타 확률 <color=yellow>Lv.5</color> 달성", kCriticalChance, 5},
+    {"공격력 <color=yellow>Lv.5</color> 달성", Atk, 5},
+    {"치명타 공격력 <color=yellow>Lv.5</color> 달성", CriAtk, 5},
+    {"치명타 확률 <color=yellow>Lv.5</color> 달성", CriPer, 5},
     {"적군 <color=yellow>10명</color> 처치"},
     {"대장 <color=yellow>1명</color> 처치"},
-    {"공격력 <color=yellow>Lv.10</color> 달성", kAttack, 10},
-    {"치명타 공격력 <color=yellow>Lv.10</color> 달성", kCriticalAttack, 10},
-    {"치명타 확률 <color=yellow>Lv.10</color> 달성", kCriticalChance, 10},
+    {"공격력 <color=yellow>Lv.10</color> 달성", Atk, 10},
+    {"치명타 공격력 <color=yellow>Lv.10</color> 달성", CriAtk, 10},
+    {"치명타 확률 <color=yellow>Lv.10</color> 달성", CriPer, 10},
     {"적군 <color=yellow>20명</color> 처치"},
     {"대장 <color=yellow>2명</color> 처치"},
     {"<color=yellow>반동탁 연합군</color> 스토리 보기"},
@@ -38,23 +38,23 @@ constexpr std::array<Goal, 34> kGoals{{
     {"책사 <color=yellow>1명</color> 배치"},
     {kFreeDraw},
     {"장비 <color=yellow>1개</color> 장착"},
-    {"공격력 <color=yellow>Lv.50</color> 달성", kAttack, 50},
-    {"치명타 공격력 <color=yellow>Lv.50</color> 달성", kCriticalAttack, 50},
-    {"치명타 확률 <color=yellow>Lv.25</color> 달성", kCriticalChance, 25},
+    {"공격력 <color=yellow>Lv.50</color> 달성", Atk, 50},
+    {"치명타 공격력 <color=yellow>Lv.50</color> 달성", CriAtk, 50},
+    {"치명타 확률 <color=yellow>Lv.25</color> 달성", CriPer, 25},
     {"보물 <color=yellow>1회</color> 뽑기(무료)"},
-    {"공격력 <color=yellow>Lv.100</color> 달성", kAttack, 100},
-    {"치명타 공격력 <color=yellow>Lv.100</color> 달성", kCriticalAttack, 100},
-    {"치명타 확률 <color=yellow>Lv.50</color> 달성", kCriticalChance, 50},
+    {"공격력 <color=yellow>Lv.100</color> 달성", Atk, 100},
+    {"치명타 공격력 <color=yellow>Lv.100</color> 달성", CriAtk, 100},
+    {"치명타 확률 <color=yellow>Lv.50</color> 달성", CriPer, 50},
     {"임무 <color=yellow>레벨 업</color> 진행"},
     {"관문 돌파 <color=yellow>1회</color> 진행"},
     {"일기토 <color=yellow>1회</color> 진행"},
     {"스킬 <color=yellow>1회</color> 강화"},
-    {"공격력 <color=yellow>Lv.150</color> 달성", kAttack, 150},
-    {"치명타 공격력 <color=yellow>Lv.150</color> 달성", kCriticalAttack, 150},
-    {"치명타 확률 <color=yellow>Lv.100</color> 달성", kCriticalChance, 100},
+    {"공격력 <color=yellow>Lv.150</color> 달성", Atk, 150},
+    {"치명타 공격력 <color=yellow>Lv.150</color> 달성", CriAtk, 150},
+    {"치명타 확률 <color=yellow>Lv.100</color> 달성", CriPer, 100},
     {"조합 <color=yellow>1개 이상</color> 달성"},
-    {"공격력 <color=yellow>Lv.300</color> 달성", kAttack, 300},
-    {"치명타 공격력 <color=yellow>Lv.300</color> 달성", kCriticalAttack, 300},
+    {"공격력 <color=yellow>Lv.300</color> 달성", Atk, 300},
+    {"치명타 공격력 <color=yellow>Lv.300</color> 달성", CriAtk, 300},
 }};
 
 struct Opening {
@@ -88,7 +88,7 @@ std::optional<std::string_view> GuideText(GuideStep step) {
 
 bool MeetsUpgradeGoal(GuideStep step, const PlayerRecord& record) {
   const Goal* goal = FindGoal(step);
-  return goal && goal->track && record.GetUpgradeLevel(*goal->track) >= goal->level;
+  return goal && goal->track && LevelOf(record.upgradeLv, *goal->track) >= goal->level;
 }
 
 bool MeetsGuideGoal(GuideStep step, const PlayerRecord& record) {
@@ -99,6 +99,8 @@ bool MeetsGuideGoal(GuideStep step, const PlayerRecord& record) {
       return HoldsAnything(record.magicEquipArr);
     case GuideStep::Equip:
       return HoldsAnything(record.currentWeaponNum);
+    case GuideStep::LevelQuest:
+      return record.GetQuestLevel(0) > 0;
     case GuideStep::CompleteCollection:
       return std::ranges::any_of(record.heroCollectionLv, [](int level) { return level > 0; });
     default:

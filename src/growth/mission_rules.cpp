@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "growth/upgrade_rules.h"
 #include "platform/numbers.h"
 #include "record/korean_units.h"
 #include "record/player_record.h"
@@ -21,9 +22,9 @@ struct MissionTerms {
   std::string_view prefix, suffix;  ///< Around both numbers of the text.
 };
 
-template <int kTrack>
+template <UpgradeTrack kTrack>
 int TrackLevel(const PlayerRecord& record) {
-  return record.upgradeLv[kTrack];
+  return LevelOf(record.upgradeLv, kTrack);
 }
 
 template <int PlayerRecord::*kCounter>
@@ -34,12 +35,12 @@ int Counter(const PlayerRecord& record) {
 int MinutesPlayed(const PlayerRecord& record) { return Truncate<int>(record.playTime / 60); }
 
 constexpr std::array<MissionTerms, kMissionCount> kMissions{{
-    {"공격력 강화", TrackLevel<0>, 10, "Lv.", ""},
-    {"치명타 확률 강화", TrackLevel<1>, 10, "Lv.", ""},
-    {"치명타 공격력 강화", TrackLevel<2>, 10, "Lv.", ""},
-    {"추가 공격력 강화", TrackLevel<3>, 10, "Lv.", ""},
-    {"회심타 확률 강화", TrackLevel<4>, 10, "Lv.", ""},
-    {"회심타 공격력 강화", TrackLevel<5>, 10, "Lv.", ""},
+    {"공격력 강화", TrackLevel<UpgradeTrack::Atk>, 10, "Lv.", ""},
+    {"치명타 확률 강화", TrackLevel<UpgradeTrack::CriPer>, 10, "Lv.", ""},
+    {"치명타 공격력 강화", TrackLevel<UpgradeTrack::CriAtk>, 10, "Lv.", ""},
+    {"추가 공격력 강화", TrackLevel<UpgradeTrack::SuperAtk>, 10, "Lv.", ""},
+    {"회심타 확률 강화", TrackLevel<UpgradeTrack::SuperCriPer>, 10, "Lv.", ""},
+    {"회심타 공격력 강화", TrackLevel<UpgradeTrack::SuperCriAtk>, 10, "Lv.", ""},
     {"적군 처치", Counter<&PlayerRecord::totalDeadEnemy>, 100, "", "명"},
     {"뽑기 진행", Counter<&PlayerRecord::gachaNum>, 10, "", "회"},
     {"버프 광고 시청", Counter<&PlayerRecord::viewAdsNum>, 10, "", "회"},

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/numbers.h"
 
@@ -39,10 +38,6 @@ Gold AtLevel(Gold base, Gold step, int level) {
   return SaturatingAdd(SaturatingMultiply(step, static_cast<Gold>(std::max(level, 0))), base);
 }
 
-Gold WithBonus(Gold amount, float percent) {
-  return SaturatingAdd(amount, PercentOf(amount, percent));
-}
-
 }  // namespace
 
 const QuestTerms& QuestTermsOf(int quest) { return kQuests.at(quest); }
@@ -60,8 +55,7 @@ Gold QuestPayStep(const QuestTerms& quest, float bonusPercent) {
 }
 
 Gold QuestPrice(const QuestTerms& quest, int level, float discountPercent) {
-  const Gold price = AtLevel(quest.priceBase, quest.priceStep, level);
-  return price - std::min(PercentOf(price, discountPercent), price);
+  return Discounted(AtLevel(quest.priceBase, quest.priceStep, level), discountPercent);
 }
 
 int CountOpenQuests(std::span<const int> levels) {
@@ -73,9 +67,8 @@ int CountOpenQuests(std::span<const int> levels) {
 }
 
 std::string QuestTimeText(float seconds, bool running) {
-  return fmt::format("{:02}:{:02}:{:02}", Truncate<int>(seconds / 3600),
-                     Truncate<int>(std::fmod(seconds / 60, 60.0f)),
-                     Truncate<int>(std::fmod(seconds, 60.0f) + (running ? 1.0f : 0.0f)));
+  const int whole = Truncate<int>(std::max(seconds, 0.0f)) + (running ? 1 : 0);
+  return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 }  // namespace hasol

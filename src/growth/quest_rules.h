@@ -2,6 +2,7 @@
 // Percentages are applied in single precision, and amounts stop at the largest value.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "record/player_record.h"

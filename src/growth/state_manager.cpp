@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/battle_manager.h"
+#include "battle/figure.h"
 #include "growth/mission_manager.h"
 #include "growth/status_texts.h"
 #include "items/catalogue.h"
@@ -29,8 +30,6 @@ constexpr Vec2 kFigurePosition{0, 21}, kLastFormPosition{3.9f, 53}, kPreviewPosi
 
 constexpr const char* kEffect = "P_Shockwave_01_Epic";
 constexpr Vec2 kEffectPosition{0, 16};
-
-std::string FigureName(int state) { return fmt::format("Player_{}", state); }
 
 void Write(Label& label, std::string_view text, Color color) {
   label.SetText(std::string(text));
@@ -98,7 +97,7 @@ void StateManager::ShowPromotion() {
   shownState = game.dataMgr->playerState;
   const Promotion& promotion = PromotionOf(shownState);
   Write(*view.playerStateTxt, promotion.title, promotion.color);
-  view.portrait->SetSprite("face/" + FigureName(shownState));
+  view.portrait->SetSprite("face/" + GeneralTemplate(shownState));
   if (tempPlayer) tempPlayer->Destroy();
   tempPlayer = PlaceFigure(shownState, *view.playerPanel,
                            shownState == kPromotionStates ? kLastFormPosition : kFigurePosition,
@@ -121,7 +120,7 @@ void StateManager::SetClassStateInfo() {
 }
 
 Node& StateManager::PlaceFigure(int state, Node& panel, Vec2 position, float scale) const {
-  Node& figure = engine.templates.Instantiate(FigureName(state), panel);
+  Node& figure = engine.templates.Instantiate(GeneralTemplate(state), panel);
   figure.SetPosition(position);
   figure.SetScale(scale);
   return figure;
@@ -136,7 +135,7 @@ void StateManager::ShowOverview() {
   view.statTxt_1->SetText(CombatStatsText(*game.battleMgr));
   view.statTxt_2->SetText(PaceAndProgressText(*game.battleMgr, data));
   ShowHero();
-  for (const ItemKind kind : kEquipmentKinds) ShowWeapon(kind);
+  ShowWeapon();
   ShowSpecial();
 }
 
@@ -154,14 +153,18 @@ void StateManager::ShowHero() {
   view.upgradeContriTxt->SetText(FormatNumber(next.merit));
 }
 
-void StateManager::ShowWeapon(ItemKind kind) const {
+void StateManager::ShowWeapon() const {
+  for (const ItemKind kind : kEquipmentKinds) ShowEquipmentCard(kind);
+}
+
+void StateManager::ShowEquipmentCard(ItemKind kind) const {
   const DataManager& data = *game.dataMgr;
   const EquipmentCard& card = view.equipment[EquipmentSlot(kind)];
   const Item item{kind, data.GetCurrentWeaponNum(EquipmentSlot(kind))};
   card.cell.node->SetActive(item.index >= 0);  // The picture of an empty slot lies under it.
   if (item.index < 0) {
     Write(*card.nameTxt, "착용 안함", kGrey);
-    for (Label* label : {card.lvTxt, card.infoTxt[0], card.infoTxt[1]}) label->SetText("");
+    for (Label* label : {card.lvTxt, card.infoTxt_1, card.infoTxt_2}) label->SetText("");
     return;
   }
   card.cell.Show(game, item);
@@ -169,8 +172,8 @@ void StateManager::ShowWeapon(ItemKind kind) const {
   Write(*card.nameTxt, NameOf(item), LookOf(GradeOf(item)).color);
   card.lvTxt->SetText(fmt::format("Lv.{}", data.LevelOf(item)));
   const auto [first, second] = WornBonusTexts(kind, game.weaponMgr->WornBonusOf(kind));
-  card.infoTxt[0]->SetText(first);
-  card.infoTxt[1]->SetText(second);
+  card.infoTxt_1->SetText(first);
+  card.infoTxt_2->SetText(second);
 }
 
 void StateManager::ShowSpecial() const {

@@ -33,8 +33,7 @@ class StateManager : public Manager {
 
   struct EquipmentCard {
     ItemCell cell;
-    Label *nameTxt, *lvTxt;
-    std::array<Label*, 2> infoTxt;
+    Label *nameTxt, *lvTxt, *infoTxt_1, *infoTxt_2;
   };
   struct TreasureCard {
     ItemCell cell;
@@ -62,7 +61,8 @@ class StateManager : public Manager {
   void ShowPromotion();
   void ShowOverview();
   void ShowHero();
-  void ShowWeapon(ItemKind kind) const;
+  void ShowWeapon() const;
+  void ShowEquipmentCard(ItemKind kind) const;
   Node& PlaceFigure(int state, Node& panel, Vec2 position, float scale) const;
   /// Takes the merit, or shows what is lacking and returns false.
   bool Pay(Requirement requirement);

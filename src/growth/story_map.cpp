@@ -33,6 +33,7 @@ void StageManager::SetStagePanelInfo() {
   map.getItemInfoTxt->SetText(DropDescription(indexStory));
   map.leftButton->SetActive(indexStory > 1);
   map.rightButton->SetActive(indexStory < kStoryCount);
+  map.chapterNameTxt->SetText(ChapterName(ChapterOf(data.curStage)));
   map.stageTxt->SetText(std::to_string(data.curStage) + "Stage");
   ShowOnly(map.curStoryMark, indexStory);
   DrawChapters();
@@ -47,7 +48,6 @@ void StageManager::DrawChapters() {
   const DataManager& data = *game.dataMgr;
   const int open = CountOpenChapters(indexStory, Furthest(data));
   const bool browsesCurrent = data.curStory == indexStory && data.curStage <= kStagesPerStory;
-  if (browsesCurrent) map.chapterNameTxt->SetText(ChapterName(ChapterOf(data.curStage)));
   for (int i = 0; i < kChaptersPerStory; ++i) {
     map.chaperButton[i]->SetInteractable(i < open);
     map.unlockPanel[i]->SetActive(i < open);

@@ -22,11 +22,11 @@ GuideStep TutorialManager::CurrentStep() const {
 }
 
 void TutorialManager::Report(GuideStep step) {
-  if (CurrentStep() == step) ClearTutorial();
+  if (isStarted && CurrentStep() == step) ClearTutorial();
 }
 
 void TutorialManager::ReportUpgradeLevels() {
-  if (MeetsUpgradeGoal(CurrentStep(), *game.dataMgr)) ClearTutorial();
+  if (MeetsUpgradeGoal(CurrentStep(), *game.dataMgr)) Report(CurrentStep());
 }
 
 void TutorialManager::ClearTutorial() {
@@ -35,6 +35,7 @@ void TutorialManager::ClearTutorial() {
 }
 
 void TutorialManager::SetTutorial() {
+  isStarted = true;
   const GuideStep step = CurrentStep();
   const std::optional<std::string_view> goal = GuideText(step);
   ShowGoal(goal.value_or("준비 중 입니다.."), false);

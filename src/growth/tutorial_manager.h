@@ -18,7 +18,8 @@ class TutorialManager : public Manager {
   using Manager::Manager;
 
   GuideStep CurrentStep() const;
-  /// Completes the step if it is the current one.
+  /// Completes the step if it is the current one. Until the first goal is shown it does nothing,
+  /// or a goal that the start-up finds met would pass without its reward.
   void Report(GuideStep step);
   /// Completes the current step if it asks for an upgrade level that has been reached.
   void ReportUpgradeLevels();
@@ -44,6 +45,7 @@ class TutorialManager : public Manager {
   Routine ShowClearText(int reward);
   Routine ShowOpenContents(int num);
 
+  bool isStarted = false;
   int tutoReward = 0;
   std::array<int, kGuideBannerCount> bannerShowings{};  ///< A banner stays until the last one ends.
 };

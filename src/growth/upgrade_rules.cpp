@@ -78,10 +78,6 @@ int UpgradePremiumPrice(UpgradeTrack track, int level) {
   return kFirstPrices.at(static_cast<int>(track) - kGoldTracks) * (level / kLevelsPerPrice + 1);
 }
 
-Gold Discounted(Gold price, float savingPercent) {
-  return price - std::min(price, PercentOf(price, savingPercent));
-}
-
 UpgradeValues UpgradeValuesOf(const UpgradeLevels& levels) {
   const auto [atk, criPer, criAtk, superAtk, superCriPer, superCriAtk] = levels;
   const float curve = 0.0003f * Power(atk, 2) + 0.0000005f * Power(atk, 3);

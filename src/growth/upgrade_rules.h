@@ -33,8 +33,6 @@ constexpr bool ArePremiumTracksOpen(const UpgradeLevels& levels) {
 Gold UpgradeGoldPrice(UpgradeTrack track, int level);
 int UpgradePremiumPrice(UpgradeTrack track, int level);
 
-Gold Discounted(Gold price, float savingPercent);
-
 struct UpgradeValues {
   // Whole numbers.
   double atkVal = 0, criAtkVal = 0;

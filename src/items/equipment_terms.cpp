@@ -75,8 +75,7 @@ std::uint64_t EquipmentLevelUpCost(Item item, int level, float savingPercent) {
   const float square = static_cast<float>(next) * static_cast<float>(next);
   const auto cost = Truncate<std::uint64_t>(
       square * terms.coefficient - static_cast<float>(next * kRebatePerLevel) + terms.addend);
-  if (item.kind != Weapon) return cost;
-  return cost - std::min(PercentOf(cost, savingPercent), cost);
+  return item.kind == Weapon ? Discounted(cost, savingPercent) : cost;
 }
 
 std::string WearingEffectText(Item item) {

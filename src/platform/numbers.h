@@ -45,6 +45,14 @@ constexpr T SaturatingMultiply(T a, std::type_identity_t<T> b) {
 constexpr std::uint64_t PercentOf(std::uint64_t amount, float percent) {
   return Truncate<std::uint64_t>(percent * static_cast<float>(amount) * 0.01f);
 }
+constexpr std::uint64_t WithBonus(std::uint64_t amount, float percent) {
+  return SaturatingAdd(amount, PercentOf(amount, percent));
+}
+/// Never below 0.
+constexpr std::uint64_t Discounted(std::uint64_t price, float percent) {
+  const std::uint64_t saving = PercentOf(price, percent);
+  return saving < price ? price - saving : 0;
+}
 
 // The formats "N0", "N1" and "N2": thousands separators and that many decimals. A float counts with
 // 7 significant digits and a double with 15; those are then rounded half away from zero.

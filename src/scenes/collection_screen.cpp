@@ -12,10 +12,14 @@ namespace {
 
 constexpr float kRowWidth = 628, kRowHeight = 232, kRowPitch = kRowHeight + 8;
 
+/// Place 0 is the protagonist's.
 ItemCell AddFace(Node& card, int place) {
-  return AddItemCell(card, "member_" + std::to_string(place),
-                     {18 + 124.0f * static_cast<float>(place), 56, 96, 96},
-                     {.stars = true, .nameSize = 18});
+  const ItemCell cell = AddItemCell(card, "member_" + std::to_string(place),
+                                    {18 + 124.0f * static_cast<float>(place), 56, 96, 96},
+                                    {.stars = true, .nameSize = 18});
+  cell.face->node.name = place == 0 ? "playerFaceImage" : "heroFaceImage";
+  cell.gradePanel->name = place == 0 ? "playerGradePanel" : "heroGradePanel";
+  return cell;
 }
 
 /// He is shown in the form that the collection needs.

@@ -82,15 +82,21 @@ void AddValues(Node& card, View& view) {
   view.statTxt_2 = &AddText(card, "statTxt_2", {422, 3, 274, 146}, "", style);
 }
 
-StateManager::EquipmentCard AddEquipment(Node& card, ItemKind kind) {
+/// `prefix` begins the names of the card and of its parts.
+StateManager::EquipmentCard AddEquipment(Column& column, ItemKind kind, const std::string& prefix) {
+  Node& card = column.AddCard(prefix + "Card", 104);
   constexpr Rect kCellBox{10, 10, 84, 84};
   AddIconWell(card, "emptySprite", kCellBox, KindSpriteOf(kind)).color = kGrey.WithAlpha(0.5f);
   const TextStyle info = Regular(20, kSoftText, Align::Left);
-  return {AddItemCell(card, "cell", kCellBox, {.stars = true}),
-          &AddText(card, "nameTxt", {110, 18, 290, 34}, "", Outlined(24, kWhite, Align::Left)),
-          &AddText(card, "lvTxt", {110, 56, 290, 30}, "", Bold(20, kGreen, Align::Left)),
-          {&AddText(card, "infoTxt_1", {422, 20, 274, 30}, "", info),
-           &AddText(card, "infoTxt_2", {422, 56, 274, 30}, "", info)}};
+  const ItemCell cell = AddItemCell(card, "cell", kCellBox, {.stars = true});
+  cell.face->node.name = prefix + "Img";
+  cell.gradePanel->name = prefix + "GradePanel";
+  return {
+      cell,
+      &AddText(card, prefix + "NameTxt", {110, 18, 290, 34}, "", Outlined(24, kWhite, Align::Left)),
+      &AddText(card, prefix + "LvTxt", {110, 56, 290, 30}, "", Bold(20, kGreen, Align::Left)),
+      &AddText(card, prefix + "InfoTxt_1", {422, 20, 274, 30}, "", info),
+      &AddText(card, prefix + "InfoTxt_2", {422, 56, 274, 30}, "", info)};
 }
 
 void AddTreasures(const Managers& game, Node& card, View& view) {
@@ -118,9 +124,9 @@ void BuildStatusOverview(MainScene& scene) {
   AddProfile(scene, column.AddCard("profile", 252));
   AddValues(column.AddCard("values", 152), view);
   column.AddHeading("장비");
-  constexpr const char* kCardNames[kSlotCount] = {"weaponCard", "armorCard", "accCard"};
+  constexpr const char* kPrefixes[kSlotCount] = {"weapon", "armor", "acc"};
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    view.equipment[slot] = AddEquipment(column.AddCard(kCardNames[slot], 104), KindOfSlot(slot));
+    view.equipment[slot] = AddEquipment(column, KindOfSlot(slot), kPrefixes[slot]);
   }
   column.AddHeading("보물");
   AddTreasures(scene.game, column.AddCard("treasures", 240), view);

@@ -42,6 +42,8 @@ TEST(QuestRules, CyclesShortenAndCountDown) {
   EXPECT_EQ(QuestTimeText(4500, false), "01:15:00");
   EXPECT_EQ(QuestTimeText(3, false), "00:00:03");
   EXPECT_EQ(QuestTimeText(2.5f, true), "00:00:03");
+  EXPECT_EQ(QuestTimeText(119.5f, true), "00:02:00");
+  EXPECT_EQ(QuestTimeText(3599.5f, true), "01:00:00");
 }
 
 TEST(QuestRules, TheHighestBegunQuestOpensTheNext) {

@@ -130,6 +130,9 @@ TEST_F(ProgressTest, AChapterMoveKeepsTheFurthestProgress) {
   EXPECT_EQ(Text("chaperButton_1/unlockPanel/storyStateTxt"), "진행중");
   EXPECT_FALSE(IsEnabled("chaperButton_2"));
   Tap("leftButton");
+  Data().curStage = 31;
+  Game().stageMgr->SetStagePanelInfo();
+  EXPECT_EQ(Text("chapterNameTxt"), "챕터.4") << "it follows him while he browses another story";
   Tap("chaperButton_2");
   EXPECT_EQ(Text("chapterNoticeTxt"), "챕터.3로 이동할까요?");
   Tap("yesButton");
@@ -196,6 +199,39 @@ TEST_F(ProgressTest, AGoalIsSavedWhenReachedAndPaidWhenClaimed) {
   Tap("tutoRewardButton");
   EXPECT_EQ(Stored("15_special"), "37");
   EXPECT_FALSE(IsShown("tutoPanel"));
+}
+
+TEST_F(ProgressTest, AGoalThatIsMetAtTheStartWaitsForItsClaim) {
+  for (const int step : {1, 25, 34}) {
+    SCOPED_TRACE(step);
+    StartWith({{"53_tuto_num", std::to_string(step)},
+               {"22_upgrade_level", "5,0,300,0,0,0"},
+               {"39_quest_level", "1"},
+               {"15_special", "0"}});
+    EXPECT_EQ(Text("tutoTxt"), "달성 완료!");
+    EXPECT_EQ(Stored("53_tuto_num"), std::to_string(step + 1));
+    Tap("tutoRewardButton");
+    EXPECT_EQ(Stored("15_special"), "10");
+  }
+}
+
+// The fixture fails the test if an operation is abandoned on the way.
+TEST_F(ProgressTest, LevelsThatNoPlayerCanReachStillDrawEveryPage) {
+  for (const char* level : {"-2147483648", "-1", "2147483647"}) {
+    SCOPED_TRACE(level);
+    StoredValues values{{"53_tuto_num", "35"}};
+    for (const char* key : {"22_upgrade_level", "23_skill_level", "39_quest_level", "52_story_max",
+                            "56_hero_collect_level", "62_mission_level"}) {
+      values[key] = level;
+    }
+    StartWith(values);
+    for (const char* name : {"tab_2", "tab_4", "tab_0", "statTab_2", "statTab_0"}) Tap(name);
+    Tap("collectionButton");
+    EXPECT_TRUE(Text("collection_0/gains/collectionInfoTxt_1").starts_with("Lv."));
+    Back();
+    Tap("missionButton");
+    EXPECT_TRUE(Text("mission_0/infoTxt").starts_with(fmt::format("Lv.{} / ", level)));
+  }
 }
 
 TEST_F(ProgressTest, TheGuideOpensTheContentsAndAnnouncesThem) {

@@ -140,10 +140,10 @@ TEST_F(Protagonist, TheStatusShowsWhatIsWornAndNotWhatWasLastViewed) {
   Back();
   Tap("tab_0");
   Tap("statTab_0");
-  EXPECT_EQ(Text("weaponCard/nameTxt"), "칠성보검");
-  EXPECT_EQ(Text("weaponCard/infoTxt_1"), "기본 공격력 +118%");
-  EXPECT_EQ(Text("accCard/nameTxt"), "착용 안함");
-  EXPECT_EQ(Text("accCard/infoTxt_1"), "");
+  EXPECT_EQ(Text("weaponNameTxt"), "칠성보검");
+  EXPECT_EQ(Text("weaponInfoTxt_1"), "기본 공격력 +118%");
+  EXPECT_EQ(Text("accNameTxt"), "착용 안함");
+  EXPECT_EQ(Text("accInfoTxt_1"), "");
   EXPECT_EQ(Text("treasureObj_1/LvText"), "Lv.4");
   EXPECT_FALSE(IsShown("treasureObj_0"));
 }

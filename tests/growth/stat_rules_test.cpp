@@ -15,6 +15,7 @@
 #include "items/companion_bonus.h"
 #include "items/equipment_bonus.h"
 #include "items/treasure.h"
+#include "platform/numbers.h"
 
 namespace hasol {
 namespace {

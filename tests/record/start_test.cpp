@@ -135,15 +135,12 @@ TEST_F(StartUp, AValueThatCannotBeUsedIsNamedAndNothingIsWritten) {
   Start();
   Quit();
   const DbValue sound = Database().Get(User());
-  const StoredValues damages = {{"10_player_state", "5"},
-                                {"13_player_exp", "many"},
-                                {"14_gold", "-1"},
-                                {"18_cur_story", "12"},
-                                {"22_upgrade_level", "0,0,0,0,0,0,0"},
-                                {"42_weapon_equip", "0,16,0"},
-                                {"45_play_time", "nan"},
-                                {"65_pvp_class", "0"},
-                                {"78_castle_num", "12"}};
+  const StoredValues damages = {
+      {"10_player_state", "5"},      {"12_player_class_level", "7"},
+      {"13_player_exp", "many"},     {"14_gold", "-1"},
+      {"18_cur_story", "12"},        {"22_upgrade_level", "0,0,0,0,0,0,0"},
+      {"42_weapon_equip", "0,16,0"}, {"45_play_time", "nan"},
+      {"65_pvp_class", "0"},         {"78_castle_num", "12"}};
   for (const auto& [key, text] : damages) {
     Database().Set(User(), sound);
     Store({{key, text}});
