@@ -5,6 +5,7 @@
 #include "growth/stage_manager.h"
 #include "items/catalogue.h"
 #include "online/ads_manager.h"
+#include "online/packs.h"
 #include "online/pvp_manager.h"
 #include "platform/engine.h"
 #include "platform/image.h"
@@ -35,9 +36,8 @@ float BossGroundScale(float bossScale) {
   return std::lerp(BossStatureOf(1).scale, bossScale, 0.5f) / bossScale;
 }
 
-/// Either of two packs pays the advert's reward without the advert.
 bool SkipsAdverts(const DataManager& record) {
-  return record.normalPackage[0] == 1 || record.normalPackage[4] == 1;
+  return record.normalPackage[kBundlePack] == 1 || record.normalPackage[kBossRewardPack] == 1;
 }
 
 }  // namespace

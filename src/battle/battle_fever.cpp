@@ -3,6 +3,7 @@
 #include "battle/stat_rules.h"
 #include "growth/skill_manager.h"
 #include "growth/skill_rules.h"
+#include "online/packs.h"
 #include "platform/button.h"
 #include "platform/slider.h"
 #include "record/data_manager.h"
@@ -12,8 +13,6 @@ namespace hasol {
 namespace {
 
 constexpr float kDrainPerSecond = 0.5f;
-/// The once pack that starts fever by itself.
-constexpr int kAutoFeverPack = 4;
 
 constexpr Vec2 kEffectPosition{-0.05f, 0.475f};
 constexpr Vec2 kEffectScale{0.07f, 0.2f};

@@ -11,8 +11,6 @@ namespace {
 constexpr std::array kMotions{Motion::Move,        Motion::SuperMove, Motion::Attack,
                               Motion::SuperAttack, Motion::Skill,     Motion::SuperSkill};
 
-/// In the last promotion state the general rides a horse.
-constexpr int kMountedState = 4;
 constexpr float kMountedHeight = 0.27f;
 
 constexpr float kCompanionScale = 1.25f;

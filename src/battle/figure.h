@@ -51,6 +51,9 @@ class Figure {
   ObjectPooling* pool = nullptr;
 };
 
+/// In the last promotion state the general rides a horse.
+inline constexpr int kMountedState = 4;
+
 /// "Player_1" to "Player_4", for the protagonist and for a duel opponent.
 std::string GeneralTemplate(int promotionState);
 Stance GeneralStance(int promotionState);

@@ -2,7 +2,6 @@
 
 #include "battle/battle_manager.h"
 #include "battle/enemy_control.h"
-#include "battle/hit_looks.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "record/sound_manager.h"
@@ -17,6 +16,8 @@ constexpr float kSkillLungeX = 0.1f;
 constexpr float kPunchGrowth = 0.35f;
 constexpr float kPunchSeconds = 0.5f;
 constexpr float kFlashSeconds = 0.1f;
+
+float LungeSeconds(float atkSpeed) { return atkSpeed <= 2 ? 0.35f : atkSpeed <= 3 ? 0.25f : 0.15f; }
 
 }  // namespace
 

@@ -34,9 +34,4 @@ inline constexpr std::array<HitLook, 3> kHitLooks{{
 
 constexpr const HitLook& LookOf(HitKind kind) { return kHitLooks.at(static_cast<int>(kind) - 1); }
 
-/// A fast fighter is back from his lunge sooner.
-constexpr float LungeSeconds(float atkSpeed) {
-  return atkSpeed <= 2 ? 0.35f : atkSpeed <= 3 ? 0.25f : 0.15f;
-}
-
 }  // namespace hasol

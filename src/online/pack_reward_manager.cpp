@@ -17,9 +17,6 @@
 namespace hasol {
 namespace {
 
-/// The one normal pack that changes no stat.
-constexpr int kBossRewardPack = 4;
-
 Reward PictureOf(Pack pack) { return {SpriteOf(pack), std::string(TermsOf(pack).title)}; }
 
 }  // namespace

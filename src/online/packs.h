@@ -20,6 +20,10 @@ struct Pack {
 
 /// The normal pack that holds the other four.
 inline constexpr int kBundlePack = 0;
+/// The normal pack that pays a boss's advert reward without the advert.
+inline constexpr int kBossRewardPack = 4;
+/// The once pack that starts fever by itself.
+inline constexpr int kAutoFeverPack = 4;
 /// The month pack that runs for days; the others are counted.
 inline constexpr int kMonthPass = 0;
 inline constexpr int kMonthPassDays = 30;

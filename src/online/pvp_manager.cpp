@@ -40,8 +40,7 @@ void ShowDuellist(const PvpManager::Side& side, const Duellist& who, Handle<Node
   if (model) model->Destroy();
   model =
       side.stand->engine.templates.Instantiate(GeneralTemplate(who.promotionState), *side.stand);
-  model->SetPosition(
-      {0, who.promotionState < kPromotionStates ? kModelHeight : kMountedModelHeight});
+  model->SetPosition({0, who.promotionState < kMountedState ? kModelHeight : kMountedModelHeight});
   model->SetScale(kModelScale);
 }
 

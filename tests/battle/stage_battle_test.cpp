@@ -3,14 +3,13 @@
 #include <climits>
 
 #include "battle/backdrop.h"
-#include "battle/battle_manager.h"
 #include "battle/damage_popup.h"
+#include "battle/field_test.h"
 #include "growth/stage_manager.h"
 #include "platform/engine.h"
+#include "platform/pulse.h"
 #include "platform/slider.h"
 #include "record/data_manager.h"
-#include "scenes/wiring.h"
-#include "support/flow_test.h"
 
 namespace hasol {
 namespace {
@@ -21,10 +20,8 @@ using testing::Le;
 
 constexpr double kIrresistible = 1e30;
 
-class StageBattle : public FlowTest {
+class StageBattle : public FieldTest {
  protected:
-  const Managers& Game() { return *FindManagers(GetEngine()); }
-  BattleManager& Battle() { return *Game().battleMgr; }
   DataManager& Record() { return *Game().dataMgr; }
   int BattleNumber() { return Game().stageMgr->currentBattleNum; }
 
@@ -70,14 +67,6 @@ class StageBattle : public FlowTest {
   int HitsHeard() {
     return TimesHeard("sfx/normal_hit_0") + TimesHeard("sfx/normal_hit_1") +
            TimesHeard("sfx/critical_hit");
-  }
-  /// The shown objects of the world whose name begins so.
-  int CountShown(std::string_view prefix, const Node* below = nullptr) {
-    int count = 0;
-    for (const auto& child : (below ? *below : GetEngine().World()).Children()) {
-      if (child->IsShown()) count += child->name.starts_with(prefix) + CountShown(prefix, &*child);
-    }
-    return count;
   }
 };
 
@@ -157,7 +146,17 @@ TEST_F(StageBattle, TheBossPaysTheGoldThatHisResultShowsTimesTheMultiplier) {
   expectPaid(1, [&] { TapText("바로 받기"); });
   expectPaid(1, [&] { Wait(2.1); });
   expectPaid(1, [&] { Back(); });
-  expectPaid(5, [&] { Battle().GetAdsResult(); });
+  expectPaid(5, [&] {
+    Tap("bossAdsButton");
+    Wait(5.1);  // The countdown stands still meanwhile.
+  });
+  expectPaid(1, [&] {
+    Tap("bossAdsButton");
+    Wait(4);
+    Back();
+    EXPECT_TRUE(IsShown("bossResultPanel")) << "leaving the advert leaves the choice";
+    Wait(2.1);
+  });
   Battle().EventStart();
   EXPECT_TRUE(IsShown("hotTxt"));
   expectPaid(2, [&] { TapText("바로 받기"); });
@@ -177,6 +176,18 @@ TEST_F(StageBattle, ARewardThatStillWaitsIsCollectedWhenTheNextBossFalls) {
   EXPECT_TRUE(IsShown("bossResultPanel")) << "the first countdown closed the second result";
   Wait(0.3);
   EXPECT_EQ(collected(), 2);
+}
+
+TEST_F(StageBattle, TheCountdownOfAResultBlinksEveryHalfSecond) {
+  Start();
+  BeatBoss();
+  SetStrength(0);
+  std::string seen;
+  for (Wait(0.3); IsShown("autoResultTxt"); Wait(0.5)) {
+    seen += Text("autoResultTxt").front();
+    seen += Find("autoResultTxt").Get<Pulse>()->IsLvUp() ? '*' : ' ';
+  }
+  EXPECT_EQ(seen, "3*2 2*1 1*0 ");
 }
 
 TEST_F(StageBattle, EveryTwoHundredthRewardAsksForAReviewUntilOneIsGiven) {
@@ -219,6 +230,52 @@ TEST_F(StageBattle, PlacedCompanionsMarchAndSwingBesideTheGeneralButLandNoHits) 
 
   Battle().UnequipMagic(2);
   EXPECT_EQ(CountShown("Magic_2"), 0);
+}
+
+TEST_F(StageBattle, WhoeverTakesHisPlaceIsStruckByTheLightOfHisRank) {
+  Start();
+  const auto expectStrike = [&](const std::string& rank, const std::function<void()>& place) {
+    Wait(1.1);
+    ASSERT_EQ(CountShown("P_OrbitalStrike"), 0);
+    place();
+    EXPECT_EQ(CountShown("P_OrbitalStrike_01_" + rank), 1) << rank;
+  };
+  // The first and the last index of each rank.
+  const struct {
+    const char* rank;
+    std::array<int, 2> heroes, strategists;
+    int promotionState;
+  } kCases[] = {{"Common", {0, 14}, {0, 5}, 1},
+                {"Uncommon", {15, 43}, {6, 14}, 2},
+                {"Epic", {44, 53}, {15, 17}, 3},
+                {"Legendary", {54, 58}, {18, 20}, 4}};
+  for (const auto& each : kCases) {
+    for (const int hero : each.heroes) {
+      expectStrike(each.rank, [&] { Battle().ShowEquipHero(hero, 0); });
+    }
+    for (const int strategist : each.strategists) {
+      expectStrike(each.rank, [&] { Battle().ShowEquipMagicHero(strategist, 0); });
+    }
+    Record().playerState = each.promotionState;
+    expectStrike(each.rank, [&] { Battle().ChangePlayer(); });
+  }
+}
+
+TEST_F(StageBattle, ALungeLastsByTheAttackSpeedWithWhichTheGeneralWasCreated) {
+  StartAt(5, 1);
+  const std::pair<float, float> kSecondsBySpeed[] = {
+      {2, 0.35f}, {2.5f, 0.25f}, {3, 0.25f}, {3.01f, 0.15f}};
+  for (const auto& [speed, seconds] : kSecondsBySpeed) {
+    SetStrength(1, speed);
+    Battle().ChangePlayer();
+    WaitFrames(2);
+    SetStrength(1, 1);  // Slow enough for one lunge to end before the next.
+    const int heard = HitsHeard();
+    PlayUntil([&] { return HitsHeard() > heard + 1; });
+    const double struck = GetEngine().time.now;
+    PlayUntil([&] { return Protagonist().Position() == Vec2{}; });
+    EXPECT_NEAR(GetEngine().time.now - struck, seconds, 0.03) << speed;
+  }
 }
 
 TEST_F(StageBattle, ALevelIsSavedAtOnceEvenAtTheTopOfTheCurve) {

@@ -1,12 +1,11 @@
 // The gate-breaking battle and the duel, played from their sheets.
-#include "battle/battle_manager.h"
 #include "battle/castle_manager.h"
+#include "battle/field_test.h"
 #include "online/pvp_manager.h"
-#include "platform/engine.h"
 #include "platform/slider.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
-#include "support/flow_test.h"
+#include "support/faulty_backend.h"
 
 namespace hasol {
 namespace {
@@ -24,28 +23,19 @@ StoredValues operator+(StoredValues values, const StoredValues& defaults) {
   return values;
 }
 
-class TimedModeTest : public FlowTest {
+class TimedModeTest : public FieldTest {
  protected:
   void Begin(const StoredValues& values) {
     StartWith(values +
               StoredValues{{"53_tuto_num", "35"}, {"16_contri", "0"}, {"15_special", "0"}});
   }
 
-  const Managers& Game() { return Battle().game; }
-  BattleManager& Battle() { return *GetEngine().World().GetInChildren<BattleManager>(); }
   int Number(const std::string& key) { return std::stoi(Stored(key)); }
   DbValue Shared(const std::string& path) { return Database().Get(path); }
 
-  int CountOnField(std::string_view prefix) { return CountShown(GetEngine().World(), prefix); }
-  static int CountShown(const Node& node, std::string_view prefix) {
-    int count = node.IsShown() && node.name.starts_with(prefix) ? 1 : 0;
-    for (const auto& child : node.Children()) count += CountShown(*child, prefix);
-    return count;
-  }
-
   void ExpectStageGoesOn() {
     for (const char* leftover : {"Castle_", "Arrow", "Rock", "MatchPlayer"}) {
-      EXPECT_EQ(CountOnField(leftover), 0) << leftover;
+      EXPECT_EQ(CountShown(leftover), 0) << leftover;
     }
     EXPECT_FALSE(IsShown("enemyCastleSlider") || IsShown("playerHpSlider"));
     const std::string battle = Text("battleNumTxt");
@@ -69,6 +59,8 @@ class TimedModeTest : public FlowTest {
     Tap("startPvpButton");
     WaitFor("pvpRewardButton", 35);
   }
+
+  Faults faults;
 };
 
 using CastleTest = TimedModeTest;
@@ -105,7 +97,7 @@ TEST_F(CastleTest, TheClockEndsItAndOnlyGatesBrokenInTimeArePaid) {
   EXPECT_EQ(Stored("53_tuto_num"), "27");
   Game().battleMgr->view.playerHpSlider->Refill(1e9f);
   ASSERT_TRUE(WaitUntil([&] { return Text("breakTxt") == "4개"; }, 20));
-  EXPECT_EQ(CountOnField("Enemy_1_"), 5);
+  EXPECT_EQ(CountShown("Enemy_1_"), 5);
 
   ASSERT_TRUE(WaitUntil([&] { return Number("16_contri") > merit; }, 30));
   EXPECT_EQ(Text("remainTimeTxt"), "0초");
@@ -134,9 +126,7 @@ TEST_F(CastleTest, AFallEndsItAtOnceAndFormerArchersDoNotShootInWaves) {
   ExpectStageGoesOn();
 
   // The waves of story 1 hold the archers' kind too.
-  const auto isUnderFire = [&] {
-    return CountOnField("Arrow") > 0 || IsShown("castleResultPanel");
-  };
+  const auto isUnderFire = [&] { return CountShown("Arrow") > 0 || IsShown("castleResultPanel"); };
   EXPECT_FALSE(WaitUntil(isUnderFire, 40));
 }
 
@@ -217,16 +207,40 @@ TEST_F(DuelTest, APlayerWhoFollowedTheGuideBeatsAHouseRival) {
   ExpectStageGoesOn();
 }
 
-TEST_F(DuelTest, TheStrongestHouseRivalFellsABeginnerAndYieldsToAVeteran) {
-  const StoredValues kAgainstRivalOne{{"67_pvp_user", "1"},
-                                      {"65_pvp_class", "12"},
-                                      {"66_pvp_score", "2100"},
-                                      {"60_last_match", "1"}};
-  for (const auto& [player, result] : {std::pair{kStrong, "패"}, {kVeteran, "승"}}) {
-    Begin(player + kAgainstRivalOne);
+TEST_F(DuelTest, HouseRivalsYieldToAPlayerOfTheirClassButNotToOneFarBelowIt) {
+  // What a week, a month and three months of play give, without packs.
+  const StoredValues kWeek{
+      {"10_player_state", "1"},       {"11_player_level", "85"},
+      {"12_player_class_level", "2"}, {"22_upgrade_level", "550,200,350,0,0,0"},
+      {"40_hero_equip", "28,15,8"},   {"41_magic_equip", "6,3,1"}};
+  const StoredValues kMonth{
+      {"10_player_state", "2"},        {"11_player_level", "150"},
+      {"12_player_class_level", "3"},  {"22_upgrade_level", "3300,490,2400,0,0,0"},
+      {"40_hero_equip", "40,17,9"},    {"41_magic_equip", "12,11,10"},
+      {"42_weapon_equip", "7,4,-1"},   {"28_weapon_level", "0,0,0,0,0,0,0,60"},
+      {"31_armor_level", "0,0,0,0,60"}};
+  const StoredValues kSeason{{"10_player_state", "3"},
+                             {"11_player_level", "200"},
+                             {"12_player_class_level", "4"},
+                             {"22_upgrade_level", "10000,490,10000,0,0,0"},
+                             {"40_hero_equip", "40,38,35"},
+                             {"41_magic_equip", "14,12,11"},
+                             {"42_weapon_equip", "11,8,-1"},
+                             {"28_weapon_level", "0,0,0,0,0,0,0,0,0,0,0,100"},
+                             {"31_armor_level", "0,0,0,0,0,0,0,0,100"}};
+  const std::tuple<StoredValues, int, const char*> kCases[] = {
+      {kWeek, 2, "승"},  {kWeek, 5, "패"},    {kMonth, 5, "승"},
+      {kMonth, 8, "패"}, {kSeason, 10, "승"}, {kVeteran, 12, "승"}};
+  for (const auto& [player, duelClass, result] : kCases) {
+    const int middleRival = 38 - 3 * duelClass;
+    Begin(player + StoredValues{{"67_pvp_user", "1"},
+                                {"50_pvp_ticket", "1"},
+                                {"65_pvp_class", std::to_string(duelClass)},
+                                {"66_pvp_score", std::to_string(LowestScoreOf(duelClass) + 10)},
+                                {"60_last_match", std::to_string(middleRival)}});
     Tap("pvpButton");
     FightDuel();
-    EXPECT_EQ(Text("pvpResultTxt"), result);
+    EXPECT_EQ(Text("pvpResultTxt"), result) << duelClass;
   }
 }
 
@@ -312,6 +326,22 @@ TEST_F(DuelTest, ASearchThatFindsNobodySaysSoAndCanBeRepeated) {
   EXPECT_TRUE(IsEnabled("startPvpButton"));
 }
 
+TEST_F(DuelTest, AFailedReadEndsLikeASearchThatFindsNobody) {
+  options.interpose = Suffering(faults);
+  Begin({});
+  SetOnlyOpponent(1, "100,1,0,1,0,1,1,1");
+  Tap("pvpButton");
+  for (const char* path : {"PvpClass/1", "PvpUsers/36"}) {
+    faults.failedRead = path;
+    Search();
+    EXPECT_TRUE(Shows("찾지 못했습니다")) << path;
+    EXPECT_FALSE(IsEnabled("startPvpButton")) << path;
+    faults.failedRead.reset();
+    Search();
+    EXPECT_TRUE(IsEnabled("startPvpButton")) << path;
+  }
+}
+
 TEST_F(DuelTest, TwoProfilesOfOneDataFolderMeet) {
   Begin({});
   for (const char* rival : {"rival34", "rival35", "rival36"}) {
@@ -326,10 +356,10 @@ TEST_F(DuelTest, TwoProfilesOfOneDataFolderMeet) {
   Search();
   EXPECT_EQ(Text("enemyNameTxt") + ' ' + Text("enemyPointTxt"), "달빛 0");
   Tap("startPvpButton");
-  EXPECT_EQ(CountOnField("Hero_1"), 1);
+  EXPECT_EQ(CountShown("Hero_1"), 1);
   WaitFor("pvpRewardButton", 35);
   EXPECT_EQ(Text("pvpResultTxt"), "패");
-  EXPECT_EQ(CountOnField("Hero_1"), 0);
+  EXPECT_EQ(CountShown("Hero_1"), 0);
 }
 
 }  // namespace

@@ -23,9 +23,10 @@ class FaultyBackend final : public Backend {
   FaultyBackend(Backend& service, const Faults& faults) : service(service), faults(faults) {}
 
   void Read(const std::string& path, OnReply done) override {
-    service.Read(path, [this, path, done](const DbReply& reply) {
-      done(path == faults.failedRead ? DbReply{DbReply::Status::Failed, {}, "broken"} : reply);
-    });
+    service.Read(path, MayFail(path, done));
+  }
+  void ReadOrdered(const std::string& path, const std::string& key, OnReply done) override {
+    service.ReadOrdered(path, key, MayFail(path, done));
   }
   void Get(const std::string& target,
            std::function<void(std::optional<std::string>)> done) override {
@@ -38,9 +39,6 @@ class FaultyBackend final : public Backend {
     service.Authenticate(done);
   }
   void SignIn(const std::string& code, OnReply done) override { service.SignIn(code, done); }
-  void ReadOrdered(const std::string& path, const std::string& key, OnReply done) override {
-    service.ReadOrdered(path, key, done);
-  }
   void Write(const std::string& path, DbValue value, OnReply done) override {
     service.Write(path, value, done);
   }
@@ -60,6 +58,12 @@ class FaultyBackend final : public Backend {
   bool Close() override { return service.Close(); }
 
  private:
+  OnReply MayFail(const std::string& path, const OnReply& done) const {
+    return [this, path, done](const DbReply& reply) {
+      done(path == faults.failedRead ? DbReply{DbReply::Status::Failed, {}, "broken"} : reply);
+    };
+  }
+
   Backend& service;
   const Faults& faults;
 };

@@ -7,9 +7,14 @@
 namespace hasol {
 namespace {
 
-/// The middle rival of a class: a little weaker than a player who has just been promoted to it.
+/// The middle rival of a class: a little weaker than a player who reaches it with his three free
+/// duels a day and no packs. That player is in class 2 after a week, in class 5 after a month and
+/// in class 12 after four; one who buys duels outruns his strength and starts to lose. Merit is
+/// scarce, so health grows slowly, and it decides most of the early duels at the time limit.
 struct ClassStrength {
   int lowestScore;
+  /// Up to the next class. The rivals are spread over it, because a higher score is worth more.
+  int scoreSpan;
   int level;
   int promotionState;
   double health;
@@ -26,25 +31,24 @@ struct ClassStrength {
 
 // clang-format off
 constexpr std::array<ClassStrength, kDuelClasses> kStrengths{{
-  //score level state health  attack crit% factor super% speed grade
-    {   0,    8,   1,    180,     60,    3,     5,    0,  1.0,   0},
-    { 100,   25,   1,    600,    600,    8,    15,    0,  1.2,   0},
-    { 200,   40,   1,   1000,   3000,   12,    30,    0,  1.4,   1},
-    { 300,   55,   2,    8e3,    4e4,   16,    60,    2,  1.8,   1},
-    { 500,   70,   2,  2.4e4,    3e5,   22,   100,    4,  2.2,   2},
-    { 700,   85,   2,    5e4,    2e6,   28,   150,    6,  2.6,   2},
-    {1000,  105,   3,    5e5,    3e7,   34,   250,   10,  3.2,   3},
-    {1200,  125,   3,  1.2e6,    2e8,   40,   400,   15,  3.8,   3},
-    {1400,  155,   4,    1e7,    4e9,   45,   600,   20,  4.6,   4},
-    {1600,  180,   4,  2.5e7,   3e10,   50,   900,   30,  5.4,   4},
-    {1800,  210,   4,    5e7,   2e11,   50,  1300,   40,  6.2,   5},
-    {2000,  250,   4,    1e8,   2e12,   50,  1800,   50,  7.0,   5},
+  //score  span level state health  attack crit% factor super% speed grade
+    {   0,  100,    8,   1,    180,     60,    3,     5,    0,  1.0,   0},
+    { 100,  100,   40,   1,  1.5e3,    4e3,   15,    20,    0,  1.6,   1},
+    { 200,  100,   60,   1,    3e3,    2e4,   20,    50,    0,  1.8,   1},
+    { 300,  200,   80,   2,  1.6e4,    1e5,   26,    90,    0,  2.2,   2},
+    { 500,  200,  105,   2,    8e4,    6e6,   45,   220,    0,  2.8,   2},
+    { 700,  300,  120,   2,  1.4e5,    8e7,   55,   450,    0,  3.2,   2},
+    {1000,  200,  135,   2,    3e5,    5e8,   60,   900,    0,  3.8,   3},
+    {1200,  200,  145,   2,    5e5,  1.5e9,   60,  1300,    2,  4.2,   3},
+    {1400,  200,  155,   3,    8e5,    3e9,   60,  1800,    4,  4.6,   3},
+    {1600,  200,  165,   3,  1.6e6,    8e9,   65,  2400,    6,  5.0,   4},
+    {1800,  200,  180,   3,    8e6,   6e10,   65,  3000,   10,  5.4,   4},
+    {2000,  200,  200,   4,    4e7,   3e11,   65,  4000,   15,  6.0,   5},
 }};
 // clang-format on
 
 /// Health and attack of a class's three rivals against those of the table.
 constexpr std::array<double, kRivalsPerClass> kScales{0.75, 1, 1.25};
-constexpr int kScoreStep = 25;
 constexpr int kLevelStep = 2;
 
 /// The first index of each grade. Within a grade no person appears twice.
@@ -70,7 +74,7 @@ std::string Slots(int first, int turn, int placed) {
 void AddRival(Tree& tree, int duelClass, int rank) {
   const ClassStrength& strength = kStrengths[duelClass - 1];
   const int index = kHouseRivals - (duelClass - 1) * kRivalsPerClass - rank;
-  const int score = strength.lowestScore + (rank + 1) * kScoreStep;
+  const int score = strength.lowestScore + strength.scoreSpan * (rank + 1) / (kRivalsPerClass + 1);
   const DbValue name(RivalName(index));
   tree.Set(
       {"PvpUsers", std::to_string(index)},
