@@ -20,7 +20,7 @@ struct Pack {
 
 /// The normal pack that holds the other four.
 inline constexpr int kBundlePack = 0;
-/// The normal pack that pays a boss's advert reward without the advert.
+/// The normal pack that pays a boss's advert reward without the advert; it changes no stat.
 inline constexpr int kBossRewardPack = 4;
 /// The once pack that starts fever by itself.
 inline constexpr int kAutoFeverPack = 4;

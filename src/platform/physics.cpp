@@ -106,12 +106,4 @@ void RigidBody::AddImpulse(Vec2 impulse) {
   if (body) body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
-void RigidBody::SetVelocity(Vec2 velocity) {
-  if (body) body->SetLinearVelocity({velocity.x, velocity.y});
-}
-
-void RigidBody::SetGravityScale(float scale) {
-  if (body) body->SetGravityScale(scale);
-}
-
 }  // namespace hasol

@@ -66,10 +66,8 @@ class RigidBody final : public PhysicsBody {
  public:
   using PhysicsBody::PhysicsBody;
 
-  // These do nothing while there is no body.
+  /// Does nothing while there is no body.
   void AddImpulse(Vec2 impulse);
-  void SetVelocity(Vec2 velocity);
-  void SetGravityScale(float scale);
 
  private:
   void SetUpBody() override;
