@@ -91,6 +91,7 @@ StoredValues LateRecord() {
   record.Fill(Key::TreasurePiece, kTreasureCount, 2);
   record.Fill(Key::HeroCollectLevel, kCollectionCount, 3);
   record.Fill(Key::QuestLevel, kQuestCount, 100);
+  record.Set(Key::PvpUser, 1);  // Or the duel screen would enrol him anew, in the lowest class.
   record.Set(Key::PvpClass, 10);
   record.Set(Key::PvpScore, 1'700);
   record.Set(Key::CastleNum, 10);

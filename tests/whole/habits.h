@@ -8,9 +8,21 @@
 
 namespace hasol {
 
+/// The request for a review can come after any boss, and stays until it is answered.
+inline bool PutOffReview(TestPlayer& player) {
+  if (!player.CanTap("closeReviewButton")) return false;
+  player.Tap("closeReviewButton");
+  return true;
+}
+
 /// Waits out whatever lies over the object just now, such as a reward.
-inline void TapWhenFree(TestPlayer& player, std::string_view name) {
-  player.WaitFor(name);
+inline void TapWhenFree(TestPlayer& player, std::string_view name, double seconds = 10) {
+  const auto isFree = [&] {
+    return player.CanTap(name) || (PutOffReview(player) && player.CanTap(name));
+  };
+  if (!player.WaitUntil(isFree, seconds)) {
+    throw std::runtime_error(std::string(name) + " cannot be tapped on: " + player.ScreenText());
+  }
   player.Tap(name);
 }
 
@@ -45,10 +57,10 @@ inline void Fight(TestPlayer& player, const TimedMode& mode) {
   // A boss has to be fought to the end first.
   for (int attempt = 0; player.IsShown(mode.startButton); ++attempt) {
     if (attempt == kAttempts) throw std::runtime_error("no fight starts: " + player.ScreenText());
-    if (player.CanTap(mode.startButton)) player.Tap(mode.startButton);
+    TapWhenFree(player, mode.startButton);
     player.Wait(1);
   }
-  player.WaitFor(mode.resultButton, kLongestFightSeconds);
+  TapWhenFree(player, mode.resultButton, kLongestFightSeconds);
   ReturnToMainScreen(player);
 }
 

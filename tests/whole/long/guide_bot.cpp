@@ -36,8 +36,14 @@ void GuideBot::CompleteGoal() {
       throw std::runtime_error(
           fmt::format("\"{}\" is out of reach: {}", goal, player.ScreenText()));
     }
-    Attempt(goal);
-    if (!IsReached()) Earn();
+    try {
+      Attempt(goal);
+      if (!IsReached()) Earn();
+    } catch (const std::runtime_error&) {
+      // Nothing else may get in his way.
+      if (!PutOffReview(player)) throw;
+      ReturnToMainScreen(player);
+    }
     // A reward that is not claimed before the night is lost.
     if (!IsReached() && ++roundsSinceRest >= kRoundsPerSitting) StayAway(kNight);
   }
