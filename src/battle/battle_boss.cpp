@@ -31,9 +31,9 @@ constexpr int kRewardsPerReviewPrompt = 200;
 constexpr int kReviewed = -1;
 
 /// The late bosses would stand with their heads behind the header, so their ground is seen from
-/// further away: on screen a boss grows only half as fast as his scale.
+/// further away: on screen a boss grows only a quarter as fast as his scale.
 float BossGroundScale(float bossScale) {
-  return std::lerp(BossStatureOf(1).scale, bossScale, 0.5f) / bossScale;
+  return std::lerp(BossStatureOf(1).scale, bossScale, 0.25f) / bossScale;
 }
 
 bool SkipsAdverts(const DataManager& record) {

@@ -1,5 +1,7 @@
 #include "battle/damage_popup.h"
 
+#include <ranges>
+
 #include "battle/hit_looks.h"
 #include "platform/engine.h"
 #include "platform/label.h"
@@ -10,10 +12,13 @@ namespace {
 
 constexpr float kScatter = 0.1f;
 constexpr float kHeight = 0.1f;
-constexpr float kPixelsPerFontSize = 9.6f;
+constexpr float kPixelsPerFontSize = 8.6f;
 /// The text starts no further right and no higher than this in the world, whatever the size of its
-/// target, so that it stays on the field and under the bars.
-constexpr Vec2 kFurthestStart{0.9f, 2.0f};
+/// target, so that it stays on the field and clear of his face.
+constexpr Vec2 kFurthestStart{0.9f, 1.62f};
+/// Numbers that follow each other quickly form a column of this many lines, in world units apart.
+constexpr int kLines = 3;
+constexpr float kLinePitch = 0.23f;
 
 constexpr float kSecondsBeforeFade = 0.5f;
 constexpr float kShrinkingSeconds = 0.125f;
@@ -50,8 +55,28 @@ void DamagePopup::Setup(const Hit& hit) {
   textMesh.node.SetScale(1 / (kPixelsPerUnit * targetScale));
   const Vec2 spare =
       kFurthestStart - node.Parent()->WorldPosition() - Vec2{0, kHeight * targetScale};
-  textMesh.node.SetPosition(Vec2{std::min(spare.x, 0.0f), std::min(spare.y, 0.0f)} *
-                            (1 / targetScale));
+  textOffset = {std::min(spare.x, 0.0f), std::min(spare.y, 0.0f)};
+  PlaceText();
+  PushOlderUp();
+}
+
+void DamagePopup::PlaceText() {
+  if (node.Scale().x > 0) textMesh.node.SetWorldPosition(node.WorldPosition() + textOffset);
+}
+
+void DamagePopup::PushOlderUp() {
+  float top = textMesh.node.WorldPosition().y;
+  int lines = 1;
+  for (const auto& sibling : node.Parent()->Children() | std::views::reverse) {
+    DamagePopup* older = sibling->Get<DamagePopup>();
+    if (!older || older == this) continue;
+    Node& text = older->textMesh.node;
+    if (++lines > kLines) return text.Hide();
+    const float y = text.WorldPosition().y;
+    top = std::max(y, top + kLinePitch);
+    older->textOffset.y += top - y;
+    older->PlaceText();
+  }
 }
 
 void DamagePopup::Update(float dt) {
@@ -60,6 +85,7 @@ void DamagePopup::Update(float dt) {
 
   const float growth = disappearTimer > kShrinkingSeconds ? kGrowthPerSecond : -kShrinkPerSecond;
   node.SetScale(std::max(0.0f, node.Scale().x + growth * dt));
+  if (textMesh.node.IsActive()) PlaceText();
 
   disappearTimer -= dt;
   if (disappearTimer >= 0) return;

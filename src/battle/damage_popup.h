@@ -25,10 +25,14 @@ class DamagePopup final : public Behaviour {
 
  private:
   void Setup(const Hit& hit);
+  void PlaceText();
+  /// Keeps the latest numbers on the same target readable, and hides the one that finds no room.
+  void PushOlderUp();
 
   Label& textMesh;
   float vector1, vector2;
   Vec2 moveVector;
+  Vec2 textOffset;  ///< From the node, in world units.
   Color textColor;
   float disappearTimer = 0;
 };

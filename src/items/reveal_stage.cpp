@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/battle_manager.h"
+#include "items/treasure.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "record/sound_manager.h"
@@ -42,6 +43,12 @@ std::string RevealEffectOf(Item item) {
   const int number = static_cast<int>(grade) - static_cast<int>(Grade::Advanced);
   return (IsEquipment(item.kind) ? "Gatcha_Weapon_Effect_" : "Gatcha_Effect_") +
          std::to_string(number);
+}
+
+std::string TreasureRevealEffectOf(int treasure) {
+  constexpr int kLastPlainTier = 3;
+  const int number = TreasureTier(treasure) - kLastPlainTier;
+  return number > 0 ? "Gatcha_Treasure_Effect_" + std::to_string(number) : "";
 }
 
 void RevealStage::Deal(const std::vector<RevealCard>& cards, std::size_t count) {

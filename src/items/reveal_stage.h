@@ -26,6 +26,7 @@ struct Prize {
 
 /// The effect that announces the item, or the empty text.
 std::string RevealEffectOf(Item item);
+std::string TreasureRevealEffectOf(int treasure);
 
 class RevealStage final : public Behaviour {
  public:

@@ -21,13 +21,7 @@
 namespace hasol {
 namespace {
 
-constexpr int kLastPlainTier = 3;  ///< The tiers above it are announced by an effect.
 constexpr float kPlainSeconds = 0.25f;
-
-std::string RevealEffectOf(int treasure) {
-  const int number = TreasureTier(treasure) - kLastPlainTier;
-  return number > 0 ? "Gatcha_Treasure_Effect_" + std::to_string(number) : "";
-}
 
 }  // namespace
 
@@ -125,7 +119,7 @@ Routine TreasureManager::GetTreasureGatcha() {
   const RevealCard& card = view.gatchaObject.front();
   stage.Deal(view.gatchaObject, 1);
   card.cell.ShowTreasure(game, treasure);
-  co_await stage.Turn(&card, TreasureGrade(treasure), isNew, RevealEffectOf(treasure),
+  co_await stage.Turn(&card, TreasureGrade(treasure), isNew, TreasureRevealEffectOf(treasure),
                       kPlainSeconds, &SoundManager::RewardSoundOn);
   co_await stage.ShowButtons();
   SetTreasureInfo();

@@ -30,9 +30,12 @@ class Tweens {
   /// Shows the text character by character, then calls `done`.
   void Type(Label& label, std::string text, float seconds, std::function<void()> done = {});
 
+  static bool IsRunning(const Node& node, Property property) {
+    return (node.tweened & static_cast<unsigned>(property)) != 0;
+  }
   /// Takes a running tween to its end at once.
   void Complete(Node& node, Property property) {
-    if (node.tweened & static_cast<unsigned>(property)) FinishRunning(node, property);
+    if (IsRunning(node, property)) FinishRunning(node, property);
   }
 
   void Advance(float dt);

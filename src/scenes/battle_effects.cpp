@@ -19,10 +19,11 @@ constexpr int kFeverOrder = 4;
 
 constexpr float kCoinScale = 1.25f;
 constexpr float kStrikeSeconds = 1;
-constexpr float kPopupSpeed = 1.7f;
+constexpr float kPopupSpeed = 1.2f;
 constexpr float kPopupDamping = 1.5f;
 
-/// A text that drifts up from where it is put, and is gone after half a second.
+/// A text that drifts up from where it is put, and is gone after half a second, or as soon as the
+/// next one takes its place.
 class FloatingText final : public Behaviour {
  public:
   using Behaviour::Behaviour;
@@ -37,6 +38,7 @@ class FloatingText final : public Behaviour {
       const float dt = co_await NextFrame();
       node.Translate({0, kPixelsPerSecond * dt});
       left -= dt;
+      if (node.Parent()->Children().back().get() != &node) break;
     }
     node.Destroy();
   }
@@ -65,22 +67,22 @@ void DefineTexts(Templates& templates) {
     node.Add<DamagePopup>(text, kPopupSpeed, kPopupDamping);
   });
 
-  // The boxes of the two sides of a duel meet without overlapping.
   const auto defineRunningLabel = [&templates](const char* name, Rect box) {
-    templates.Define(name, [box](Node& node) { AddText(node, "total", box, "", Outlined(28)); });
+    templates.Define(name, [box](Node& node) { AddText(node, "total", box, "", Outlined(26)); });
   };
-  defineRunningLabel("DamageText", {-95, -18, 250, 36});
-  defineRunningLabel("DamageBossText", {-115, -34, 270, 36});
-  defineRunningLabel("DamagePlayerText", {-155, -18, 250, 36});
+  defineRunningLabel("DamageText", {-63, -18, 320, 36});
+  defineRunningLabel("DamageBossText", {-63, -27, 320, 36});
+  defineRunningLabel("DamagePlayerText", {-257, -19, 320, 36});
 
-  const auto defineFloatingText = [&templates](const char* name, Color color) {
-    templates.Define(name, [color](Node& node) {
-      node.Add<Label>("", Outlined(20, color));
+  const auto defineFloatingText = [&templates](const char* name, const char* icon, Color color) {
+    templates.Define(name, [icon, color](Node& node) {
+      AddPicture(node, "icon", {0, -12, 24, 24}, icon);
+      AddText(node, "text", {26, -12, 180, 24}, "", Outlined(20, color, Align::Left));
       node.Add<FloatingText>();
     });
   };
-  defineFloatingText("GoldText", Rgb(0xFFD84A));
-  defineFloatingText("ExpText", Rgb(0x8CF0A8));
+  defineFloatingText("GoldText", "icon/gold", Rgb(0xFFD84A));
+  defineFloatingText("ExpText", "icon/exp", Rgb(0x8CF0A8));
 }
 
 }  // namespace

@@ -16,27 +16,30 @@ constexpr int kLandscapeOrder = -100;
 
 constexpr float kGroundY = 1.6f;
 constexpr float kGeneralY = kGroundY + 1.75f / 2;
-constexpr float kCompanionY = kGroundY + 1.25f / 2;
+constexpr float kCompanionHeight = 1.25f, kSoldierHeight = 1.75f;
+/// Whoever is not in the front line is seen from further away, or the crowds would hide each other.
+constexpr float kCompanionZoom = 0.8f, kRearRankZoom = 0.82f;
 
 constexpr Vec2 kPlayerStand{-0.49f, kGeneralY};
-// Slot 1 stands further back than slot 0, and slot 2 nearer, as their sorting orders say.
-constexpr std::array<Vec2, kSlotCount> kHeroStands{
-    {{-1.44f, kCompanionY}, {-1.2f, kCompanionY + 0.46f}, {-1.25f, kCompanionY - 0.38f}}};
-constexpr std::array<Vec2, kSlotCount> kMagicStands{
-    {{-2.3f, kCompanionY}, {-1.95f, kCompanionY + 0.46f}, {-2.0f, kCompanionY - 0.38f}}};
+// Where their feet are, like the squares of one colour on a chessboard. Slot 1 stands further back
+// than slot 0, and slot 2 nearer, as their sorting orders say.
+constexpr std::array<Vec2, kSlotCount> kHeroFeet{
+    {{-1.56f, 1.66f}, {-1.24f, 2.06f}, {-1.16f, 1.24f}}};
+constexpr std::array<Vec2, kSlotCount> kMagicFeet{
+    {{-2.42f, 1.66f}, {-2.02f, 2.06f}, {-1.98f, 1.24f}}};
 
 /// Beyond the right edge, even for the largest boss.
-constexpr Vec2 kFrontEnemyStand{4, kGeneralY};
+constexpr Vec2 kFrontEnemyFeet{4, kGroundY};
 constexpr std::array<Vec2, kLargestWave> kEnemyOffsets{{{0, 0},
-                                                        {0.42f, 0.2f},
-                                                        {0.55f, -0.2f},
-                                                        {0.88f, 0.34f},
-                                                        {1.02f, 0.02f},
-                                                        {1.0f, -0.33f},
-                                                        {1.38f, 0.42f},
-                                                        {1.5f, -0.08f},
-                                                        {1.52f, -0.36f},
-                                                        {0.42f, -0.48f}}};
+                                                        {0.56f, 0.3f},
+                                                        {0.68f, -0.16f},
+                                                        {1.08f, 0.42f},
+                                                        {1.14f, 0.06f},
+                                                        {1.14f, -0.3f},
+                                                        {1.56f, 0.46f},
+                                                        {1.6f, 0.02f},
+                                                        {1.62f, -0.32f},
+                                                        {0.46f, -0.38f}}};
 
 /// Its right edge is at x = 0.25. At the highest speed a step is half a unit, far less than its
 /// depth.
@@ -47,6 +50,13 @@ Node& AddAt(Node& field, std::string name, Vec2 position) {
   Node& node = field.AddChild(std::move(name));
   node.SetPosition(position);
   return node;
+}
+
+/// For a figure whose frame is `height` units high before the zoom.
+Node* AddStand(Node& field, std::string name, Vec2 feet, float height, float zoom) {
+  Node& stand = AddAt(field, std::move(name), feet + Vec2{0, height * zoom / 2});
+  stand.SetScale(zoom);
+  return &stand;
 }
 
 }  // namespace
@@ -71,13 +81,16 @@ void BuildBattlefield(MainScene& scene) {
 
   for (int i = 0; i < kLargestWave; ++i) {
     view.enemyPosition[i] =
-        &AddAt(field, "enemyPosition_" + std::to_string(i), kFrontEnemyStand + kEnemyOffsets[i]);
+        AddStand(field, "enemyPosition_" + std::to_string(i), kFrontEnemyFeet + kEnemyOffsets[i],
+                 kSoldierHeight, i == 0 ? 1 : kRearRankZoom);
   }
-  Node& bossGround = AddAt(field, "bossGround", {kFrontEnemyStand.x, kGroundY});
+  Node& bossGround = AddAt(field, "bossGround", kFrontEnemyFeet);
   view.bossPosition = &AddAt(bossGround, "bossPosition", {0, kGeneralY - kGroundY});
   for (int i = 0; i < kSlotCount; ++i) {
-    view.magicPosition[i] = &AddAt(field, "magicPosition_" + std::to_string(i), kMagicStands[i]);
-    view.heroPosition[i] = &AddAt(field, "heroPosition_" + std::to_string(i), kHeroStands[i]);
+    view.magicPosition[i] = AddStand(field, "magicPosition_" + std::to_string(i), kMagicFeet[i],
+                                     kCompanionHeight, kCompanionZoom);
+    view.heroPosition[i] = AddStand(field, "heroPosition_" + std::to_string(i), kHeroFeet[i],
+                                    kCompanionHeight, kCompanionZoom);
   }
   view.playerPosition = &AddAt(field, "playerPosition", kPlayerStand);
 }

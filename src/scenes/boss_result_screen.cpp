@@ -12,7 +12,7 @@ namespace {
 void AddResultPanel(MainScene& scene, BattleManager& battle) {
   BattleView& view = battle.view;
   Node& panel =
-      AddGround(*scene.layers.results, "bossResultPanel", {128, 176, 464, 244}, "ui/dialog");
+      AddGround(*scene.layers.results, "bossResultPanel", {128, 180, 464, 244}, "ui/dialog");
   panel.blocksPointer = true;
 
   Node& frame = AddGround(panel, "frame", {26, 24, 96, 96}, "ui/frame_3");

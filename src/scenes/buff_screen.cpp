@@ -12,7 +12,7 @@ namespace {
 
 void AddBuffButton(Node& layer, BuffManager& buffs, int i) {
   const std::string number = std::to_string(i);
-  const Rect box{8, 110 + 64.0f * static_cast<float>(i), 58, 60};
+  const Rect box = SkyButtonBox(i);
   Button& button =
       AddTapArea(layer, "buffButton_" + number, box, [&buffs, i] { buffs.ButtonBuff(i); });
   Node& node = button.node;
@@ -23,7 +23,7 @@ void AddBuffButton(Node& layer, BuffManager& buffs, int i) {
       *AddFill(node, "buffMask", BoxOf(node).Inset(4), kBlack.WithAlpha(0.55f)).Get<Image>();
   mask.fill = Image::Fill::BottomToTop;
   // The gold outline belongs to the label, which is shown for as long as the buff is on.
-  Label& time = AddText(node, "buffTimeTxt", {2, 33, 54, 20}, "", Outlined(16, kPaleGold));
+  Label& time = AddText(node, "buffTimeTxt", {2, 33, 52, 20}, "", Outlined(16, kPaleGold));
   AddGround(time.node, "outline", {-2, -33, box.w, box.h}, "ui/select");
   time.node.Hide();
 

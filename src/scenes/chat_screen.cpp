@@ -7,23 +7,22 @@
 namespace hasol {
 namespace {
 
-/// The ticker is too thin for a finger, so its buttons reach beyond it on both sides.
-constexpr float kReach = 10;
+constexpr float kReach = kTickerBox.y - kTickerTouchBox.y;
 
 void AddTicker(Node& frame, DbManager& db) {
   DbManager::ChatView& view = db.chatView;
-  const float top = kTickerBox.y - kReach, height = kTickerBox.h + 2 * kReach;
+  const float top = kTickerTouchBox.y, height = kTickerTouchBox.h;
   view.chatLineCloseButton = &AddTapArea(frame, "chatLineCloseButton", {0, top, 56, height});
   view.buttonImg = &AddPicture(view.chatLineCloseButton->node, "buttonImg",
                                {12, kReach + 5, 27, 27}, "icon/close");
 
   Node& line =
-      AddTapArea(frame, "chatButton", {56, top, 664, height}, [&db] { db.ButtonOpenChat(); }).node;
+      AddTapArea(frame, "chatButton", {56, top, 574, height}, [&db] { db.ButtonOpenChat(); }).node;
   TextStyle style = Regular(19, Rgb(0xEFE4D2), Align::Left);
   style.minSize = style.size;
   view.currentChatTxt =
-      &AddText(line, "currentChatTxt", {-6, kReach, 584, kTickerBox.h}, "", style);
-  Node& pill = AddGround(line, "pill", {586, kReach + 3, 70, 31}, "ui/card");
+      &AddText(line, "currentChatTxt", {-6, kReach, 510, kTickerBox.h}, "", style);
+  Node& pill = AddGround(line, "pill", {510, kReach + 3, 60, 31}, "ui/card");
   AddText(pill, "caption", BoxOf(pill), "채팅", Bold(18, kPaleGold));
 }
 
@@ -40,6 +39,10 @@ void AddBoard(MainScene& scene, DbManager& db) {
   style.lineHeight = 1.55f;
   style.minSize = style.size;
   view.chatText = &AddText(view.chatList->content, "chatText", {14, 0, 600, 0}, "", style);
+
+  AddEmptyState(
+      well, BoxOf(well), "icon/chat", "아직 대화가 없습니다.\n첫 인사를 남겨 보세요.",
+      [&view] { return view.chatText->Text().find_first_not_of('\n') == std::string::npos; });
 
   const auto post = [&db] { db.EndChatMessage(); };
   view.chatInput = &AddInput(*dialog.body, "chatInput", {24, 846, 504, 68}, "메시지를 입력하세요",

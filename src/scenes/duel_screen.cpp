@@ -148,6 +148,7 @@ void AddCompanionStands(BattleManager& battle) {
     Node& mirrored = stand.Parent()->AddChild(name);
     mirrored.SetPosition(
         {own.enemyPosition[0]->Position().x + behind * kSpacing, stand.Position().y});
+    mirrored.SetScale(stand.Scale());
     return &mirrored;
   };
   for (int i = 0; i < kSlotCount; ++i) {

@@ -1,4 +1,4 @@
-// What is always on the main screen: the side buttons, the menu row, the pages and the tab bar.
+// What is always on the main screen: the field's buttons, the menu row, the pages and the tab bar.
 
 #include "scenes/main_scene.h"
 
@@ -8,15 +8,23 @@ namespace {
 constexpr const char* kTabTitles[kMainTabCount] = {"하솔", "장수",   "임무",
                                                    "보물", "스토리", "상점"};
 
-void AddSideButtons(MainScene& scene) {
-  const auto add = [&](const char* name, float x, float y, const char* icon, const char* caption) {
-    return AddMenuButton(*scene.layers.frame, name, {x, y, 58, 60}, icon, caption);
+void AddFieldButtons(MainScene& scene) {
+  const auto add = [&](const char* name, Rect box, const char* icon, const char* caption) {
+    return AddMenuButton(*scene.layers.frame, name, box, icon, caption);
   };
-  scene.menu.mission = add("missionButton", 654, 110, "icon/mission", "업적");
-  scene.menu.rank = add("rankButton", 654, 174, "icon/rank", "순위");
-  scene.menu.attendance = add("attendanceButton", 654, 238, "icon/attendance", "출석");
-  scene.menu.setting = add("settingButton", 591, 110, "icon/setting", "설정");
-  scene.menu.stats = add("statDataButton", 73, 110, "icon/stats", "능력치");
+  scene.menu.attendance = add("attendanceButton", SkyButtonBox(3), "icon/attendance", "출석");
+  scene.menu.rank = add("rankButton", SkyButtonBox(4), "icon/rank", "순위");
+  scene.menu.mission = add("missionButton", SkyButtonBox(5), "icon/mission", "업적");
+  scene.menu.stats = add("statDataButton", {5, 464, 56, 58}, "icon/stats", "능력치");
+}
+
+void AddTickerRow(MainScene& scene) {
+  AddCover(*scene.layers.frame, "tickerGround", kTickerBox, kNight);
+  Button& button = AddTapArea(*scene.layers.frame, "settingButton",
+                              {630, kTickerTouchBox.y, 90, kTickerTouchBox.h});
+  Node& pill = AddGround(button.node, "pill", {2, 13, 80, 31}, "ui/card");
+  AddText(pill, "caption", {32, 0, 42, 31}, "설정", Bold(18, kPaleGold));
+  scene.menu.setting = {&button, &AddPicture(pill, "picture", {7, 3, 25, 25}, "icon/setting")};
 }
 
 void AddMenuRow(MainScene& scene) {
@@ -70,9 +78,9 @@ void AddStatusPages(MainScene& scene) {
 }  // namespace
 
 void BuildFrame(MainScene& scene) {
-  AddSideButtons(scene);
-  AddCover(*scene.layers.frame, "tickerGround", kTickerBox, kNight);
   AddCover(*scene.layers.frame, "ground", kSheetBox);
+  AddTickerRow(scene);
+  AddFieldButtons(scene);
   AddMenuRow(scene);
   AddTabs(scene);
   AddStatusPages(scene);

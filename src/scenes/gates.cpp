@@ -25,13 +25,15 @@ constexpr std::array<Vec2, kArcherStands> kArcherFeet{{{70, 215},
 
 /// Makes the archers small enough to stand side by side.
 constexpr float kStandScale = 0.72f;
+/// Keeps the upper walk's archers under the buttons in the sky.
+constexpr float kGateZoom = 0.86f;
 /// From the door to the contact trigger when the march stops, in world units.
-constexpr float kReach = 0.75f;
+constexpr float kReach = 0.87f;
 /// In front of the archers.
 constexpr int kMissileOrder = 1200;
 
 // In the world. The gate starts beyond the right edge.
-constexpr Vec2 kGateStand{3.6f, 1.86f};
+constexpr Vec2 kGateStand{3.72f, 1.74f};
 constexpr Vec2 kStepForward{0, -0.1f};
 
 Vec2 FromSheet(Vec2 pixel) {
@@ -82,10 +84,11 @@ void BuildGates(MainScene& scene) {
   Node& field = *playerStand.Parent();
   view.enemyCastlePosition = &field.AddChild("enemyCastlePosition");
   view.enemyCastlePosition->SetPosition(kGateStand);
+  view.enemyCastlePosition->SetScale(kGateZoom);
   view.playerCastlePosition = &field.AddChild("playerCastlePosition");
   view.playerCastlePosition->SetPosition(playerStand.Position() + kStepForward);
   view.enemyCastleSlider =
-      &AddBar(*scene.layers.field, "enemyCastleSlider", {420, 316, 160, 18}, Rgb(0xE2452F));
+      &AddBar(*scene.layers.field, "enemyCastleSlider", kOpponentBarBox, Rgb(0xE2452F));
   view.enemyCastleSlider->node.Hide();
 }
 

@@ -26,6 +26,19 @@ Button& AddCaptionedButton(Node& parent, std::string name, Rect box, Rect captio
   return button;
 }
 
+/// Shows a child for as long as a condition holds.
+class ShownWhile final : public Behaviour {
+ public:
+  ShownWhile(Node& node, Node& child, std::function<bool()> holds)
+      : Behaviour(node), child(child), holds(std::move(holds)) {}
+
+  void Update(float /*dt*/) override { child.SetActive(holds()); }
+
+ private:
+  Node& child;
+  std::function<bool()> holds;
+};
+
 }  // namespace
 
 TextStyle Bold(float size, Color color, Align align) { return {size, color, align}; }
@@ -113,9 +126,11 @@ PriceButton AddPriceButton(Node& parent, std::string name, Rect box, std::string
   Button& button =
       AddCaptionedButton(parent, std::move(name), box, {8, middle - 30, box.w - 16, 28},
                          std::move(caption), look, std::move(onClick));
-  Image& currency = AddPicture(button.node, "currency", {9, middle + 1, 28, 28}, currencyIcon);
-  Label& price = AddText(button.node, "price", {39, middle + 1, box.w - 51, 28}, "",
-                         Outlined(20, kWhite, Align::Right));
+  AddGround(button.node, "strip", {7, middle + 1, box.w - 14, 28}, "ui/round",
+            kInk.WithAlpha(0.72f));
+  Image& currency = AddPicture(button.node, "currency", {10, middle + 2, 26, 26}, currencyIcon);
+  Label& price = AddText(button.node, "price", {37, middle + 1, box.w - 53, 28}, "",
+                         Bold(20, kWhite, Align::Right));
   return {&button, &CaptionOf(button), &price, &currency};
 }
 
@@ -175,6 +190,17 @@ InputField& AddInput(Node& parent, std::string name, Rect box, std::string place
   Label& hint = AddText(field, "placeholder", {inner.x + 6, 0, inner.w - 6, box.h},
                         std::move(placeholder), Regular(22, Rgb(0x94826F), Align::Left));
   return field.Add<InputField>(line, caret, hint.node, maxCharacters);
+}
+
+void AddEmptyState(Node& parent, Rect box, std::string_view icon, std::string text,
+                   std::function<bool()> isEmpty) {
+  Node& place = parent.AddChild("emptyPlace", box);
+  Node& well = AddGround(place, "emptyState", BoxOf(place), "ui/inset");
+  well.blocksPointer = true;
+  const Vec2 centre = BoxOf(well).Centre();
+  AddPicture(well, "icon", {centre.x - 40, centre.y - 84, 80, 80}, icon).color.a = 0.6f;
+  AddText(well, "text", {20, centre.y + 10, box.w - 40, 70}, std::move(text), Regular(22));
+  place.Add<ShownWhile>(well, std::move(isEmpty));
 }
 
 Dialog AddDialog(Node& layer, std::string name, Vec2 size, std::string title, Action onClose) {

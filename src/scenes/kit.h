@@ -104,6 +104,10 @@ ScrollView& AddList(Node& parent, std::string name, Rect box);
 InputField& AddInput(Node& parent, std::string name, Rect box, std::string placeholder,
                      int maxCharacters);
 
+/// Stands in for a list for as long as `isEmpty` holds.
+void AddEmptyState(Node& parent, Rect box, std::string_view icon, std::string text,
+                   std::function<bool()> isEmpty);
+
 struct Dialog {
   /// The first pixel row of `body` that lies under the title.
   static constexpr float kTop = 84;

@@ -14,14 +14,24 @@ namespace hasol {
 struct Scene;
 
 // The screen from top to bottom.
-inline constexpr Rect kHeaderBox{0, 0, 720, 100};
-inline constexpr Rect kFieldBox{0, 100, 720, 427};
+inline constexpr Rect kHeaderBox{0, 0, 720, 104};
+inline constexpr Rect kFieldBox{0, 104, 720, 423};
 inline constexpr Rect kTickerBox{0, 527, 720, 37};
 inline constexpr Rect kGuideBox{8, 572, 424, 80};
 inline constexpr Rect kPageBox{0, 658, 720, 514};
 inline constexpr Rect kTabBarBox{0, 1172, 720, 108};
+/// The ticker is too thin for a finger, so its buttons reach beyond it on both sides.
+inline constexpr Rect kTickerTouchBox{0, kTickerBox.y - 10, 720, kTickerBox.h + 20};
 /// A panel that leaves the battlefield and the tabs in view.
 inline constexpr Rect kSheetBox{0, 564, 720, 608};
+
+/// The buttons along the top of the battlefield: 0 to 2 left of the stage's ribbon, 3 to 5 right.
+constexpr Rect SkyButtonBox(int place) {
+  return {59.0f * static_cast<float>(place) + (place < 3 ? 5.0f : 364.0f), 112, 56, 58};
+}
+// Under them, the bars of those who fight, high enough to clear a rider's helmet.
+inline constexpr Rect kOwnBarBox{72, 178, 190, 18};
+inline constexpr Rect kOpponentBarBox{458, 178, 190, 18};
 
 struct MainScene {
   /// A dialog with a close button, which the back key closes too.
@@ -34,8 +44,8 @@ struct MainScene {
 
   /// From back to front. Each is as large as the screen, so its children's boxes are screen pixels.
   struct Layers {
-    Node* field;     ///< Over the battlefield and under the side buttons.
-    Node* frame;     ///< Header, side buttons, ticker, guide, pages and tab bar.
+    Node* field;     ///< Over the battlefield and under its buttons.
+    Node* frame;     ///< Header, the field's buttons, ticker, guide, pages and tab bar.
     Node* sheets;    ///< Panels in `kSheetBox`.
     Node* results;   ///< Panels that open by themselves over the battlefield.
     Node* dialogs;   ///< What the player opens.
@@ -54,9 +64,8 @@ struct MainScene {
     MenuButton mission, rank, attendance, setting, stats;
   } menu{};
 
-  Image* portrait = nullptr;  ///< The protagonist's face in the header.
-  /// Over the labels of these values, for the texts that float up from them.
-  Node *goldPanel = nullptr, *specialPanel = nullptr, *expPanel = nullptr;
+  Image* portrait = nullptr;     ///< The protagonist's face in the header.
+  Node* specialPanel = nullptr;  ///< For the texts that appear beside the premium currency.
   /// The settings' dialog, whose row at `kCouponRowBox` is the way to the coupons.
   Node* settingBody = nullptr;
 };

@@ -24,7 +24,9 @@ MergeBoard::Slot AddSlot(Node& board, int index) {
   Image& empty = AddPicture(slot, "heroMergeEmptyPanel", BoxOf(slot).Inset(12), "icon/piece");
   empty.color.a = 0.18f;
   ItemCell cell = AddItemCell(slot, "heroMergeEquipPanel", {0, 0, 54, 54}, {.kind = true});
-  cell.name = &AddText(*cell.node, "NameText", {54, 0, kColumnWidth - 55, 54}, "", Bold(15));
+  TextStyle style = Bold(18);
+  style.wraps = true;
+  cell.name = &AddText(*cell.node, "NameText", {54, 0, kColumnWidth - 55, 54}, "", style);
   return {cell, &empty.node};
 }
 
@@ -58,8 +60,9 @@ void BuildMerge(MainScene& scene) {
   HeroManager& heroes = *scene.game.heroMgr;
   MergeBoard& merge = heroes.merge;
 
-  // The board has to lie over the guide, yet come and go with the heroes' page.
-  Node& sheet = scene.layers.sheets->AddChild("mergeSheet", kScreen);
+  // The board has to lie over the guide and a boss's result, yet come and go with the heroes' page.
+  Node& sheet = scene.layers.dialogs->AddChild("mergeSheet", kScreen);
+  sheet.MoveToBack();
   sheet.Hide();
   scene.pages[static_cast<int>(MainTab::Heroes)]->Add<ShownWatcher>().onChanged =
       [sheet = Handle(sheet)](bool shown) {
@@ -80,11 +83,11 @@ void BuildMerge(MainScene& scene) {
   for (int i = 0; i < kMaxMergePieces; ++i) merge.slots[i] = AddSlot(board, i);
   for (int i = 0; i < kMaxMergeResults; ++i) merge.results[i] = AddResult(board, i);
 
-  merge.resetButton = &AddButton(board, "resetButton", {20, 472, 200, 70}, "초기화",
-                                 ButtonLook::Red, [&heroes] { heroes.ButtonResetMerge(); });
-  AddButton(board, "autoSelectButton", {228, 472, 200, 70}, "자동 선택", ButtonLook::Green,
+  merge.resetButton = &AddButton(board, "resetButton", {20, 470, 200, 68}, "초기화",
+                                 ButtonLook::Dark, [&heroes] { heroes.ButtonResetMerge(); });
+  AddButton(board, "autoSelectButton", {228, 470, 200, 68}, "자동 선택", ButtonLook::Green,
             [&heroes] { heroes.ButtonAutoSelectHero(); });
-  AddButton(board, "startMergeButton", {436, 472, 264, 70}, "합성", ButtonLook::Gold,
+  AddButton(board, "startMergeButton", {436, 470, 264, 68}, "합성", ButtonLook::Gold,
             [&heroes] { heroes.ButtonStartMerge(); });
 
   constexpr Rect kTable{0, kPageBox.y, 720, kScreenHeight - kPageBox.y};

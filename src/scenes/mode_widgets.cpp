@@ -50,7 +50,7 @@ Label& AddCost(const Button& button, std::string name, std::string amountName,
 
 ModeResult AddModeResult(MainScene& scene, const ModeResult::Terms& terms, const Action& collect) {
   Node& panel =
-      AddGround(*scene.layers.results, terms.panelName, {128, 176, 464, 256}, "ui/dialog");
+      AddGround(*scene.layers.results, terms.panelName, {128, 180, 464, 256}, "ui/dialog");
   panel.blocksPointer = true;
   Node& emblem = AddGround(panel, "emblem", {26, 24, 108, 108}, "ui/inset");
   const auto addLine = [&](const std::string& name, float y) {

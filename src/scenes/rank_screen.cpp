@@ -7,6 +7,7 @@ namespace hasol {
 namespace {
 
 constexpr Vec2 kRowSize{676, 124};
+constexpr Rect kListBox{18, Dialog::kTop, 682, 896};
 constexpr float kRowStep = 130;
 constexpr Vec2 kMedalPosition{-306, 0};
 
@@ -51,7 +52,7 @@ void BuildRanking(MainScene& scene) {
                                                 [&rank] { rank.ButtonCloseRank(); });
   view.rankPanel = dialog.root;
 
-  ScrollView& list = AddList(*dialog.body, "rankList", {20, Dialog::kTop, 684, 896});
+  ScrollView& list = AddList(*dialog.body, "rankList", kListBox);
   for (int i = 0; i < kRankingRows; ++i) {
     Node& row = AddGround(list.content, "userRankPanel_" + std::to_string(i),
                           {0, kRowStep * static_cast<float>(i), kRowSize.x, kRowSize.y}, "ui/card");
@@ -61,12 +62,16 @@ void BuildRanking(MainScene& scene) {
     }
   }
   list.SetContentHeight(kRowStep * kRankingRows);
+  AddEmptyState(*dialog.body, kListBox, "icon/rank",
+                "아직 순위에 오른 이가 없습니다.\n대장을 물리치고 가장 먼저 이름을 올리세요.",
+                [&view] { return !view.medals[0]->IsActive(); });
 
   AddText(*dialog.body, "myHeading", {28, 988, 160, 32}, "내 순위",
           Bold(22, kPaleGold, Align::Left));
   AddText(*dialog.body, "hint", {200, 988, 488, 32},
           "대장 보상을 받으면 등록되고 10분마다 갱신됩니다", Regular(18, kSoftText, Align::Right));
-  Node& own = AddGround(*dialog.body, "myRow", {20, 1024, kRowSize.x, kRowSize.y}, "ui/card");
+  Node& own =
+      AddGround(*dialog.body, "myRow", {kListBox.x, 1024, kRowSize.x, kRowSize.y}, "ui/card");
   AddGround(own, "rim", BoxOf(own), "ui/select");
   view.myRow = FillRow(own, "my", "myRankTxt");
 }

@@ -52,7 +52,7 @@ RevealStage& AddRevealStage(const MainScene& scene, std::string name, Rect box, 
   const float y = box.Bottom() - margin - kButtonHeight;
   const float exitX = again ? 90 : (kScreenWidth - kButtonWidth) / 2;
   stage.view.exitButton = &AddButton(root, "exitButton", {exitX, y, kButtonWidth, kButtonHeight},
-                                     "확인", ButtonLook::Red, close)
+                                     "확인", again ? ButtonLook::Dark : ButtonLook::Gold, close)
                                .node;
   if (again) {
     *again = AddPriceButton(root, "reGatchaButton", {370, y, kButtonWidth, kButtonHeight},
@@ -83,7 +83,7 @@ std::vector<RevealCard> AddRevealCards(Node& parent, const std::string& name,
                             {.kind = true, .nameSize = nameSize});
     card.newMark = &AddGround(marks, "newMark", {box.Right() - 48, box.y - 6, 52, 26}, "ui/round",
                               Rgb(0xDC3A30));
-    AddText(*card.newMark, "text", BoxOf(*card.newMark), "신규", Outlined(17));
+    AddText(*card.newMark, "text", BoxOf(*card.newMark), "신규", Outlined(18));
     card.newMark->SetScale(std::max(box.w / kSmallCardSide, 1.0f));
     card.anchor = &effects.AddChild("anchor");
     card.anchor->SetPosition(card.back->Position());

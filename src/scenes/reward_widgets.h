@@ -10,7 +10,7 @@ namespace hasol {
 /// Over the battlefield, and clear of a dialog in the middle of the screen.
 inline constexpr Rect kRewardOverDialog{24, 116, 672, 264};
 /// Between the pages and a boss's result, both of which stay in reach.
-inline constexpr Rect kRewardOverPage{2, 408, 716, 254};
+inline constexpr Rect kRewardOverPage{2, 412, 716, 250};
 
 /// Hidden at first. `layer` must be as large as the screen.
 RewardPanel& AddRewardPanel(Node& layer, std::string name, Rect box, std::string title);

@@ -39,11 +39,11 @@ RosterCell AddRosterCell(const Managers& game, Node& grid, Item item) {
   cell.selectMark = &AddGround(node, "selectMark", BoxOf(node).Inset(-4), "ui/select");
   cell.selectMark->Hide();
   if (IsEquipment(item.kind)) {
-    cell.lvTxt = &AddText(node, "lvTxt", {9, 61, 70, 22}, "", Outlined(17, kWhite, Align::Left));
+    cell.lvTxt = &AddText(node, "lvTxt", {9, 61, 70, 22}, "", Outlined(18, kWhite, Align::Left));
   }
-  Node& badge = AddGround(node, "pieces", {32, -4, 80, 26}, "ui/round", kNight.WithAlpha(0.9f));
+  Node& badge = AddGround(node, "pieces", {28, -4, 84, 26}, "ui/round", kNight.WithAlpha(0.9f));
   AddPicture(badge, "icon", {2, 2, 22, 22}, "icon/piece");
-  cell.pieceTxt = &AddText(badge, "pieceTxt", {23, 0, 54, 26}, "", Bold(17));
+  cell.pieceTxt = &AddText(badge, "pieceTxt", {23, 0, 58, 26}, "", Bold(18));
   cell.equipMark = &AddPicture(node, "equipMark", {-6, -6, 38, 38}, "icon/check").node;
   return cell;
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kTabHeight = 56;
 constexpr float kRowStep = 102;
-constexpr Rect kButtonBox{512, 10, 178, 76};
+constexpr Rect kButtonBox{512, 10, 180, 76};
 
 /// A list to which rows are added from the top down.
 class Shelf {
@@ -24,7 +24,7 @@ class Shelf {
 
   Node& AddRow(std::string name, std::string_view sprite, std::string_view title,
                std::string description) {
-    Node& row = AddGround(list.content, std::move(name), {9, height, 702, kRowStep - 6}, "ui/card");
+    Node& row = AddGround(list.content, std::move(name), {8, height, 704, kRowStep - 6}, "ui/card");
     Node& well = AddGround(row, "well", {8, 7, 82, 82}, "ui/inset");
     AddPicture(well, "picture", BoxOf(well).Inset(4), sprite);
     AddText(row, "title", {104, 7, 390, 32}, std::string(title), Bold(24, kWhite, Align::Left));

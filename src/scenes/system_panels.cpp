@@ -22,7 +22,7 @@ Node& AddExitDialog(Node& layer, ExitManager& exit) {
   const Dialog dialog = AddDialog(layer, "exitPanel", {560, 310}, "게임 종료");
   AddText(*dialog.body, "text", {30, Dialog::kTop, 500, 100}, "게임을 종료하시겠습니까?",
           Regular(24));
-  AddButton(*dialog.body, "closeExitButton", {50, 200, 220, 70}, "계속하기", ButtonLook::Gold,
+  AddButton(*dialog.body, "closeExitButton", {50, 200, 220, 70}, "계속하기", ButtonLook::Dark,
             [&exit] { exit.ButtonCloseExit(); });
   AddButton(*dialog.body, "exitButton", {290, 200, 220, 70}, "종료", ButtonLook::Red,
             [&exit] { exit.ButtonExit(); });
@@ -46,9 +46,9 @@ void AddToasts(MainScene& scene) {
 
   scene.game.pool->Define(PoolFamily::Effect, "NoticePanel", [](Node& panel) {
     panel.size = {720, 60};
-    AddFill(panel, "edge", {-2, -3, 724, 66}, kInk);
-    AddFill(panel, "Image", {-2, 0, 724, 60}, kPaleGold);
-    AddText(panel, "text", BoxOf(panel).Inset(8), "", Bold(26, kInk));
+    AddGround(panel, "edge", {21, -3, 678, 66}, "ui/round", kInk);
+    AddGround(panel, "Image", {24, 0, 672, 60}, "ui/round", kPaleGold);
+    AddText(panel, "text", {36, 8, 648, 44}, "", Bold(26, kInk));
   });
 }
 

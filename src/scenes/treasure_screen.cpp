@@ -13,11 +13,11 @@ namespace {
 
 constexpr float kRowHeight = 104, kRowPitch = 110;
 constexpr float kListTop = 110;
-constexpr Rect kButtonBox{510, 12, 180, 80};
+constexpr Rect kButtonBox{512, 12, 180, 80};
 
 TreasureManager::Row AddRow(TreasureManager& treasures, Node& list, int index) {
   Node& card = AddGround(list, "treasure_" + std::to_string(index),
-                         {10, kRowPitch * static_cast<float>(index), 700, kRowHeight}, "ui/card");
+                         {8, kRowPitch * static_cast<float>(index), 704, kRowHeight}, "ui/card");
   TreasureManager::Row row;
   row.picture = AddItemCell(card, "picture", {8, 8, 88, 88});
   row.picture.name = &AddText(card, "name", {110, 16, 270, 36}, "", Bold(26, kWhite, Align::Left));
@@ -50,7 +50,7 @@ void BuildTreasures(MainScene& scene) {
   };
   const Action draw = [&treasures] { treasures.ButtonGetTreasure(); };
 
-  Node& offer = AddGround(page, "offer", {10, 0, 700, kRowHeight}, "ui/panel");
+  Node& offer = AddGround(page, "offer", {8, 0, 704, kRowHeight}, "ui/panel");
   AddPicture(offer, "picture", {10, 8, 88, 88}, "icon/draw_treasure");
   AddText(offer, "title", {110, 16, 390, 36}, "천하의 보물", Bold(26, kPaleGold, Align::Left));
   AddText(offer, "hint", {110, 56, 390, 32}, "가지고만 있어도 효과가 적용됩니다",

@@ -136,10 +136,14 @@ void Driver::Hold(std::string_view name, double seconds) {
 
 void Driver::HoldAt(Vec2 point, double seconds) {
   const std::int64_t heldFrames = FramesIn(seconds);
-  Send({Kind::PointerDown, point});
+  Press(point);
   WaitFrames(heldFrames - 1);
-  if (!HasQuit()) Send({Kind::PointerUp, point});
+  if (!HasQuit()) Release(point);
 }
+
+void Driver::Press(Vec2 point) { Send({Kind::PointerDown, point}); }
+
+void Driver::Release(Vec2 point) { Send({Kind::PointerUp, point}); }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
   Send({Kind::PointerDown, from});

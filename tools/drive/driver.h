@@ -85,6 +85,9 @@ class Driver {
   void TapAt(Vec2 point) { HoldAt(point, 0); }
   void Hold(std::string_view name, double seconds);
   void HoldAt(Vec2 point, double seconds);
+  /// The two halves of a hold, for looking at what it shows.
+  void Press(Vec2 point);
+  void Release(Vec2 point);
   /// Comes to rest before it lets go, so a list does not glide on.
   void Drag(Vec2 from, Vec2 to);
   /// Into the input field that was tapped last.
