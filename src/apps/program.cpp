@@ -7,6 +7,17 @@
 #include <iostream>
 
 namespace hasol {
+namespace {
+
+/// A usage error quotes the argument, which may be a database's URL.
+std::string WithoutPassword(std::string message) {
+  const std::size_t user = message.find("://");
+  const std::size_t host = message.rfind('@');
+  if (host != std::string::npos && user < host) message.replace(user, host - user, "://…");
+  return message;
+}
+
+}  // namespace
 
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
   constexpr int kUsageError = 2;
@@ -19,7 +30,7 @@ int RunProgram(CLI::App& program, int argc, char** argv, const std::function<voi
   } catch (const CLI::Success& request) {
     return program.exit(request);
   } catch (const CLI::ParseError& error) {
-    std::cerr << program.get_name() << ": " << error.what() << " (see --help)\n";
+    std::cerr << program.get_name() << ": " << WithoutPassword(error.what()) << " (see --help)\n";
     return kUsageError;
   } catch (const std::exception& error) {
     std::cerr << program.get_name() << ": " << error.what() << '\n';

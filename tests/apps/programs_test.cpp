@@ -77,6 +77,17 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLineAndNothingIsReplaced) {
   EXPECT_EQ(Shell("diff -r before damaged").output, "");
 }
 
+TEST_F(ProgramsTest, AMistakeInADatabaseUrlDoesNotShowItsPassword) {
+  for (const char* mistake : {"hasol-server postgresql://u:SECRET@host/db",
+                              "hasol-server --postgres postgresql://u:SECRET@127.0.0.1:1/db",
+                              "hasol-server --postgres postgresql://u:SECRET%@host/db",
+                              "hasol-server --postgres postgresql://u:a@SECRET@host/db",
+                              "hasol-admin --postgres postgresql://u:SECRET/a@host/db get Event"}) {
+    ExpectRefusal(mistake, "");
+    EXPECT_THAT(Read("errors"), testing::Not(HasSubstr("SECRET")));
+  }
+}
+
 TEST_F(ProgramsTest, AMissingAssetIsNamed) {
   ExpectRefusal("mkdir bin && cp \"$(command -v hasol)\" bin && bin/hasol", "sprites.json");
 }

@@ -12,6 +12,7 @@
 #include "service/net/address.h"
 #include "service/operator.h"
 #include "service/support.h"
+#include "service/world/keys.h"
 
 namespace hasol::service_test {
 namespace {
@@ -60,6 +61,10 @@ class Stranger {
     bool written = false;
     channel->Write({MakePiece(std::move(message))}, [&] { written = true; });
     RunUntil(written);
+    return Hear();
+  }
+
+  std::string Hear() {
     bool read = false;
     std::string reply;
     channel->Read([&](std::optional<std::string_view> text) {
@@ -213,14 +218,12 @@ TEST_F(Front, ABadMessageEndsOnlyItsOwnConnection) {
     return EncodeBatch({1, std::vector(count, request)});
   };
   const Request version{Request::Kind::Read, "Version"};
-  Batch subscriptions{1};
-  for (int i = 0; i < 9; ++i) {
-    subscriptions.requests.push_back({Request::Kind::Subscribe, fmt::format("Version/{}", i)});
-  }
+  const DbValue crowded = DbValue::Branch(std::vector<DbChild>(20000, {"a", Json("0")}));
   for (const std::string& message :
        {std::string("{"), std::string(R"({"batch":1,"requests":[{"op":"drop","path":""}]})"),
         std::string(100000, '['), batchOf(1, version) + std::string(kMaxBatchBytes, ' '),
-        batchOf(kMaxBatchRequests + 1, version), EncodeBatch(subscriptions)}) {
+        batchOf(kMaxBatchRequests + 1, version),
+        batchOf(1, {Request::Kind::Write, "a", crowded})}) {
     EXPECT_EQ(Stranger(server.Url()).Say(message), "closed") << message.substr(0, 80);
   }
 
@@ -250,6 +253,18 @@ TEST_F(Front, AConnectionBeyondItsRateWaitsAndOneBeyondTheLimitIsTurnedAway) {
   EXPECT_TRUE(player.Read("Version").Ok());
   greedy.io.run_for(std::chrono::milliseconds(200));
   EXPECT_EQ(Stranger(server.Url()).channel, nullptr);
+}
+
+TEST_F(Front, WhatASubscriptionSendsCountsAgainstTheRate) {
+  admin.Set("Chat/Message", Text(std::string(1 << 20, 'a')));
+  const Server server = Serve({.rate = 1});
+  Stranger greedy(server.Url());
+  greedy.Say(EncodeBatch(
+      {1, {{Request::Kind::SignIn, NewKey()}, {Request::Kind::Subscribe, "Chat/Message"}}}));
+  EXPECT_THAT(greedy.Hear(), StartsWith(R"({"changed")"));
+  greedy.channel->Read([](auto) { ADD_FAILURE() << "told beyond the rate"; });
+  admin.Set("Chat/Message", Text("b"));
+  greedy.io.run_for(std::chrono::milliseconds(500));
 }
 
 TEST_F(Front, TheWebServiceAnswersPlainRequests) {

@@ -21,8 +21,19 @@ using testing::ElementsAre;
 
 class Stored : public testing::Test {
  protected:
+  /// Carries out a batch of the connection that has this session.
+  std::vector<Outcome> Run(Session& session, const Batch& batch) {
+    Job job{session, batch};
+    service.Execute(std::array{&job});
+    session = job.session;
+    std::vector<Outcome> outcomes;
+    for (const Answer& answer : job.answers) outcomes.push_back(answer.outcome);
+    return outcomes;
+  }
+
   TestDatabase database;
   Operator admin{database.Open()};
+  Service service{database.Open(), SystemTime};
 };
 
 TEST_F(Stored, ValuesComeBackAsTheyWereWrittenInKeyOrder) {
@@ -72,16 +83,8 @@ TEST_F(Stored, ATransactionIsSeenWholeOrNotAtAllAndWritersTakeTurns) {
 }
 
 TEST_F(Stored, ARepeatedBatchIsAnsweredAgainButNotCarriedOutAgain) {
-  Service service(database.Open(), SystemTime);
   Session session;
-  const auto run = [&](const Batch& batch) {
-    Job job{session, batch};
-    service.Execute(std::array{&job});
-    session = job.session;
-    std::vector<Outcome> outcomes;
-    for (const Answer& answer : job.answers) outcomes.push_back(answer.outcome);
-    return outcomes;
-  };
+  const auto run = [&](const Batch& batch) { return Run(session, batch); };
   run({1, {{Kind::SignIn, NewKey()}}});
   const std::string user = "users/" + session.userId;
   const std::string gold = user + "/user_info/14_gold";
@@ -103,6 +106,48 @@ TEST_F(Stored, ARepeatedBatchIsAnsweredAgainButNotCarriedOutAgain) {
   run({3, {{Kind::Write, gold, Text("2")}}});
   run(batch);
   EXPECT_EQ(admin.Get(gold), Text("2"));
+}
+
+TEST_F(Stored, ManyStartsLeaveFewReceiptsAndThePlayingOnesAmongThem) {
+  const Request signIn{Kind::SignIn, NewKey()};
+  const std::string id = UserIdOf(signIn.path);
+  const std::string gold = "users/" + id + "/user_info/14_gold";
+  const Batch save{2, {{Kind::Write, gold, Text("1")}}};
+  Session playing;
+  Run(playing, {1, {signIn, {Kind::Write, "users/" + id + "/user_info/64_random_val", Text("1")}}});
+  Run(playing, save);
+  for (int start = 0; start < 20; ++start) {
+    Session session;
+    Run(session, {1, {signIn, {Kind::Write, gold, Text("2")}}});
+  }
+  EXPECT_LE(admin.Get("_accounts/" + id + "/receipts").Children().size(), 8u);
+  Run(playing, save);
+  EXPECT_EQ(admin.Get(gold), Text("2"));
+}
+
+TEST_F(Stored, APlayerCannotGiveTheServiceWorkThatNobodyElseShares) {
+  Session session;
+  Run(session, {1, {{Kind::SignIn, NewKey()}}});
+  const std::pair<Request, Outcome> cases[] = {
+      {{Kind::Read, "StageRank/all_rank", Text("storyScore")}, Outcome::Ok},
+      {{Kind::Read, "StageRank/all_rank", Text("pvpScore")}, Outcome::Refused},
+      {{Kind::Read, "users", Text("a")}, Outcome::Refused},
+      {{Kind::Subscribe, "StageRank/all_rank"}, Outcome::Ok},
+      {{Kind::Subscribe, "users"}, Outcome::Refused},
+      {{Kind::Subscribe, "Version/a"}, Outcome::Refused},
+  };
+  for (const auto& [request, outcome] : cases) {
+    EXPECT_THAT(Run(session, {2, {request}}), ElementsAre(outcome)) << request.path;
+  }
+
+  Batch guesses{3};
+  Batch reads{4};
+  for (int i = 0; i < 100; ++i) {
+    guesses.requests.push_back({Kind::Get, "/coupon/find/" + std::to_string(i)});
+    reads.requests.push_back({Kind::Read, "PvpUsers/" + std::to_string(i)});
+  }
+  EXPECT_EQ(Run(session, guesses).back(), Outcome::Failed);
+  EXPECT_THAT(Run(session, reads), testing::Each(Outcome::Ok));
 }
 
 TEST(OrderedRead, AscendsByTheChildWithTiesByKeyAndThoseWithoutItFirst) {

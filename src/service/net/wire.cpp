@@ -12,6 +12,9 @@ namespace {
 using Kind = Request::Kind;
 using Outcome = Answer::Outcome;
 
+// Two bytes of a message can be a value, which takes fifty times as much once it is parsed.
+constexpr std::size_t kMaxBatchValues = 8 * kMaxBatchRequests;
+
 template <typename Enum, std::size_t kCount>
 struct Names {
   using Entry = std::pair<Enum, std::string_view>;
@@ -64,7 +67,7 @@ std::string EncodeBatch(const Batch& batch) {
 
 std::optional<Batch> DecodeBatch(std::string_view message) {
   if (message.size() > kMaxBatchBytes) return std::nullopt;
-  const DbValue json = ParseJson(message).value_or(DbValue());
+  const DbValue json = ParseJson(message, kMaxBatchValues).value_or(DbValue());
   const auto* number = std::get_if<std::int64_t>(&json.Child("batch").AsLeaf());
   const std::vector<DbChild>& requests = json.Child("requests").Children();
   if (!number || *number < 1 || requests.empty() || requests.size() > kMaxBatchRequests) {

@@ -18,7 +18,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// In requests; keeps a transaction within a few tens of milliseconds.
 constexpr std::size_t kFullGroup = 1024;
-constexpr std::size_t kMaxCachedTables = 32;
+constexpr std::size_t kMaxHeldTableBytes = 128 << 20;
 constexpr auto kWatchInterval = 100ms;
 constexpr auto kComplaintInterval = 5s;
 
@@ -30,7 +30,8 @@ struct Task {
 };
 
 /// Tables as JSON. All who asked before a table was read share that one reading, and so do those
-/// who ask later while its revision stands.
+/// who ask later while its revision stands. A reading stays in memory until its slowest reader has
+/// it; while too many do, the last one is handed out again instead of a newer.
 class TableCache {
  public:
   explicit TableCache(Service service) : service(std::move(service)) {}
@@ -55,18 +56,29 @@ class TableCache {
   };
 
   Piece Get(const Path& path, const std::string& orderKey) {
-    if (entries.size() > kMaxCachedTables) entries.clear();
     Entry& entry = entries[{path, orderKey}];
     const DbValue& revision = revisions.Child(path.front());
-    if (!entry.json || entry.revision != revision) {
+    if (!entry.json || (entry.revision != revision && HeldBytes() < kMaxHeldTableBytes)) {
+      replaced.push_back(entry.json);
       entry = {revision, MakePiece(ToJson(OrderedBy(service.ReadTable(path), orderKey)))};
     }
     return entry.json;
   }
 
+  /// Of the readings that have been replaced and are still on their way to somebody.
+  std::size_t HeldBytes() {
+    std::erase_if(replaced, [](const auto& reading) { return reading.expired(); });
+    std::size_t bytes = 0;
+    for (const auto& reading : replaced) {
+      if (const Piece json = reading.lock()) bytes += json->size();
+    }
+    return bytes;
+  }
+
   Service service;
   DbValue revisions;
   std::map<std::pair<Path, std::string>, Entry> entries;
+  std::vector<Piece::weak_type> replaced;
 };
 
 }  // namespace

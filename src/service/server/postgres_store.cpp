@@ -4,6 +4,7 @@
 
 #include <array>
 #include <boost/endian/buffers.hpp>
+#include <cstring>
 #include <functional>
 
 namespace hasol {
@@ -184,13 +185,29 @@ class PostgresStore final : public Store {
   bool writing = false;
 };
 
+/// libpq's messages quote a URL that does not parse, and the host, port and database of one that
+/// does. A bare "@" or "/" in a password puts the rest of it there, up to the true "@".
+bool IsSoundUrl(const std::string& url) {
+  const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(
+      PQconninfoParse(url.c_str(), nullptr), PQconninfoFree);
+  if (!options) return false;
+  for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
+    const std::string_view name = option->keyword;
+    const bool quoted = name == "host" || name == "port" || name == "dbname";
+    if (quoted && option->val && std::strchr(option->val, '@')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Store> OpenPostgresStore(const std::string& url) {
-  // libpq's own message would quote the URL.
-  PQconninfoOption* const parsed = PQconninfoParse(url.c_str(), nullptr);
-  if (!parsed) throw ServiceError("a PostgreSQL URL is postgresql://USER:PASSWORD@HOST/DATABASE");
-  PQconninfoFree(parsed);
+  if (!IsSoundUrl(url)) {
+    throw ServiceError(
+        "a PostgreSQL URL is postgresql://USER:PASSWORD@HOST/DATABASE, with %40 for an \"@\" in "
+        "the "
+        "password and %2F for a \"/\"");
+  }
   return std::make_unique<PostgresStore>(url);
 }
 

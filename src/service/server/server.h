@@ -12,7 +12,8 @@ namespace hasol {
 
 struct ServerOptions {
   ListenOptions listen;
-  /// The lasting rate of each connection, in requests per second. A game makes two or three.
+  /// The lasting rate of each connection, in requests per second. A game makes two or three,
+  /// and about 150 while an upgrade button is held down.
   double rate = 200;
 };
 

@@ -10,7 +10,6 @@ namespace {
 namespace asio = boost::asio;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::size_t kMaxSubscriptions = 8;
 /// A connection may be this far ahead of its rate before it is slowed down.
 constexpr std::chrono::seconds kBurst{10};
 // So many bytes count against the rate as much as one request.
@@ -60,7 +59,6 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     // Without the store, the game is better off knowing: it waits, dials again and repeats.
     if (answers.empty()) return End();
     session = job.session;
-    for (const Piece& piece : answers) Charge(piece->size() / kBytesOutPerRequest);
     unsentAnswers = std::move(answers);
     for (std::size_t i = 0; i < job.answers.size(); ++i) {
       const Request& request = job.batch.requests[i];
@@ -68,7 +66,6 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
       const std::string path = PathText(*ParsePath(request.path));
       subscriptions[path] = {};
       reception.topics.Join(path, shared_from_this());
-      if (subscriptions.size() > kMaxSubscriptions) return End();
     }
     WriteNext();
   }
@@ -83,11 +80,9 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
 
   void Write(Message message, bool isAnswer) {
     writing = true;
-    channel->Write(std::move(message), [self = shared_from_this(), isAnswer] {
-      self->writing = false;
-      if (isAnswer) self->ReadWhenAllowed();
-      self->WriteNext();
-    });
+    for (const Piece& piece : message) Charge(piece->size() / kBytesOutPerRequest);
+    channel->Write(std::move(message),
+                   [self = shared_from_this(), isAnswer] { self->GoOnWhenAllowed(isAnswer); });
   }
 
   void Charge(double requests) {
@@ -96,10 +91,15 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
                 std::chrono::duration_cast<SteadyClock::duration>(cost);
   }
 
-  void ReadWhenAllowed() {
-    if (paidUntil - kBurst <= SteadyClock::now()) return ReadNext();
+  void GoOnWhenAllowed(bool answered) {
+    const auto goOn = [self = shared_from_this(), answered](boost::system::error_code) {
+      self->writing = false;
+      if (answered) self->ReadNext();
+      self->WriteNext();
+    };
+    if (paidUntil - kBurst <= SteadyClock::now()) return goOn({});
     pause.expires_at(paidUntil - kBurst);
-    pause.async_wait([self = shared_from_this()](boost::system::error_code) { self->ReadNext(); });
+    pause.async_wait(goOn);
   }
 
   void End() {
@@ -115,6 +115,7 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   Session session;
   std::map<std::string, Subscription> subscriptions;
   Message unsentAnswers;
+  /// Stays set through the pause that a message has earned.
   bool writing = false;
   SteadyClock::time_point paidUntil;
   asio::steady_timer pause;

@@ -1,6 +1,7 @@
 // One game's connection, as the server sees it. Its next message is read only when the last has
-// been answered and its rate allows, and only the newest value of a subscription waits to be sent;
-// so no game, however fast it sends or slowly it reads, builds up a backlog.
+// been answered, nothing goes either way beyond its rate, and only the newest value of a
+// subscription waits to be sent; so no game, however fast it sends or slowly it reads, builds up a
+// backlog.
 #pragma once
 
 #include <memory>

@@ -16,6 +16,8 @@ constexpr std::size_t kMaxNesting = kMaxDepth + 4;
 
 class ValueBuilder final : public nlohmann::json_sax<Json> {
  public:
+  explicit ValueBuilder(std::size_t maxValues) : valuesLeft(maxValues) {}
+
   DbValue result;
 
   bool null() override { return Add(DbValue()); }
@@ -61,6 +63,7 @@ class ValueBuilder final : public nlohmann::json_sax<Json> {
   }
 
   bool Add(DbValue value) {
+    if (valuesLeft-- == 0) return false;
     if (open.empty()) {
       result = std::move(value);
       return true;
@@ -71,6 +74,7 @@ class ValueBuilder final : public nlohmann::json_sax<Json> {
     return true;
   }
 
+  std::size_t valuesLeft;
   std::vector<Level> open;
 };
 
@@ -113,8 +117,8 @@ void AppendJsonString(std::string& json, std::string_view text) {
   }
 }
 
-std::optional<DbValue> ParseJson(std::string_view json) {
-  ValueBuilder builder;
+std::optional<DbValue> ParseJson(std::string_view json, std::size_t maxValues) {
+  ValueBuilder builder(maxValues);
   if (!Json::sax_parse(json, &builder)) return std::nullopt;
   return std::move(builder.result);
 }

@@ -87,6 +87,7 @@ void Tree::Prefetch(std::span<const Path> paths) {
   for (const Path& path : paths) want(path);
   if (ranges.empty()) return;
   if (writing) want({kRevisions});
+  ++trips;
   for (Row& row : store.Load(ranges)) {
     if (!stored.contains(row.path)) rows.emplace(std::move(row.path), std::move(row.value));
   }

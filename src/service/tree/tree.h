@@ -28,6 +28,8 @@ class Tree {
 
   /// Fetches many subtrees in one trip to the store.
   void Prefetch(std::span<const Path> paths);
+  /// How many such trips have been made.
+  int Trips() const { return trips; }
 
   /// Children ascend by key.
   DbValue Get(const Path& path);
@@ -51,6 +53,7 @@ class Tree {
 
   Store& store;
   bool writing;
+  int trips = 0;
   std::set<std::string, std::less<>> fetched;
   std::map<std::string, std::string> rows;
   /// What the store holds for each row that has been touched.

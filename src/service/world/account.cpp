@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace hasol {
+namespace {
+
+// Every write of an account fetches all its notes, and a sign-in costs a client nothing.
+constexpr std::size_t kMaxReceipts = 8;
+
+}  // namespace
 
 Path Account::NotesPath() const { return {"_accounts", UserId()}; }
 
@@ -28,12 +34,7 @@ bool Account::IsSuperseded() { return AsInteger(tree.Get(Note("playing"))) > ses
 
 void Account::SupersedeEarlierStarts() {
   tree.Set(Note("playing"), DbValue(session.start));
-  const DbValue receipts = tree.Get(Note("receipts"));
-  for (const DbChild& receipt : receipts.Children()) {
-    if (AsInteger(DbValue(receipt.key)) < session.start) {
-      tree.Set({"_accounts", UserId(), "receipts", receipt.key}, DbValue());
-    }
-  }
+  DropReceipts([&](const std::string& start) { return AsInteger(DbValue(start)) < session.start; });
 }
 
 DbValue Account::GrantedIndex() { return tree.Get(Note("index")); }
@@ -47,7 +48,20 @@ Receipt Account::LastReceipt() {
 }
 
 void Account::KeepReceipt(const Receipt& receipt) {
+  if (!tree.Get(ReceiptPath()).Exists() && tree.CountLeaves(Note("receipts")) >= kMaxReceipts) {
+    // Only the playing start's is vital: the others have at most been making the account.
+    const std::string playing = tree.Get(Note("playing")).Text();
+    DropReceipts([&](const std::string& start) { return start != playing; });
+  }
   tree.Set(ReceiptPath(), DbValue(std::to_string(receipt.batchNumber) + ' ' + receipt.outcomes));
+}
+
+void Account::DropReceipts(const std::function<bool(const std::string& start)>& isDropped) {
+  const DbValue receipts = tree.Get(Note("receipts"));
+  for (const DbChild& receipt : receipts.Children()) {
+    if (isDropped(receipt.key))
+      tree.Set({"_accounts", UserId(), "receipts", receipt.key}, DbValue());
+  }
 }
 
 Path Account::Note(const std::string& name) const { return {"_accounts", UserId(), name}; }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
 
 #include "service/tree/tree.h"
@@ -51,6 +51,7 @@ class Account {
   void KeepReceipt(const Receipt& receipt);
 
  private:
+  void DropReceipts(const std::function<bool(const std::string& start)>& isDropped);
   Path Note(const std::string& name) const;
   Path ReceiptPath() const;
   Path NicknamePath() const;

@@ -18,6 +18,9 @@ constexpr std::size_t kMaxMergedChildren = 128;
 constexpr int kMaxTablesPerBatch = 16;
 /// Of one batch's answers, tables apart; once it is reached, only plain writes are carried out.
 constexpr std::size_t kMaxAnswerBytes = 1 << 20;
+/// To the store, for what `ListNeededPaths` did not foresee. Everybody else waits for them, and a
+/// game's batch needs two or three.
+constexpr int kMaxTripsPerBatch = 32;
 
 struct Change {
   Path path;
@@ -67,9 +70,10 @@ class BatchRun {
     std::vector<Answer> answers;
     std::size_t answerBytes = 0;
     Receipt receipt{batch.number};
+    const int lastTrip = tree.Trips() + kMaxTripsPerBatch;
     for (const Request& request : batch.requests) {
-      if (answerBytes > kMaxAnswerBytes && request.kind != Kind::Write &&
-          request.kind != Kind::Merge) {
+      const bool reads = request.kind != Kind::Write && request.kind != Kind::Merge;
+      if (tree.Trips() >= lastTrip || (reads && answerBytes > kMaxAnswerBytes)) {
         answers.push_back(Failure("too much is read at once"));
       } else if (!repeated || !request.IsWrite()) {
         answers.push_back(Carry(request));
@@ -114,9 +118,12 @@ class BatchRun {
     const std::optional<Path> path = ParsePath(request.path);
     const std::string orderKey = request.value.Text();
     if (!path || orderKey.size() > kMaxPathBytes) return Failure("not a valid path");
+    if (request.kind == Kind::Subscribe) {
+      return {MaySubscribe(session, *path) ? Outcome::Ok : Outcome::Refused};
+    }
     if (!MayRead(session, *path)) return {Outcome::Refused};
-    if (request.kind == Kind::Subscribe) return {};
     if (!IsTable(*path)) return {Outcome::Ok, OrderedBy(tree.Get(*path), orderKey)};
+    if (!IsOrderOf(*path, orderKey)) return {Outcome::Refused};
     return ++tables > kMaxTablesPerBatch ? Failure("too many tables at once")
                                          : Answer{.awaitsTable = true};
   }

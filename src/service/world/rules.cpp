@@ -54,6 +54,10 @@ const EntryForm* FormOfEntry(const std::string& userId, const Path& path) {
 
 bool IsChatLog(const Path& path) { return IsAt(path, {"Chat", "Message"}); }
 
+bool IsRanking(const Path& path) { return IsAt(path, {"StageRank", "all_rank"}); }
+
+bool IsDirectory(const Path& path) { return IsAt(path, {"PvpClass", "*"}); }
+
 bool IsSmallLeaf(const DbValue& value, std::size_t maxBytes) {
   return value.Children().empty() && value.Text().size() <= maxBytes;
 }
@@ -129,8 +133,16 @@ bool MayRead(const Session& session, const Path& path) {
 }
 
 bool IsTable(const Path& path) {
-  return IsAt(path, {"users"}) || IsAt(path, {"PvpClass", "*"}) ||
-         IsAt(path, {"StageRank", "all_rank"});
+  return IsAt(path, {"users"}) || IsDirectory(path) || IsRanking(path);
+}
+
+bool IsOrderOf(const Path& table, std::string_view orderKey) {
+  return orderKey.empty() || (IsDirectory(table) && orderKey == "pvpScore") ||
+         (IsRanking(table) && orderKey == "storyScore");
+}
+
+bool MaySubscribe(const Session& session, const Path& path) {
+  return MayRead(session, path) && (IsChatLog(path) || IsRanking(path));
 }
 
 bool IsWritablePlace(const Session& session, const Path& path) {
