@@ -1,5 +1,8 @@
 #include "whole/shake/shaker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/inspect.h"
 
@@ -21,6 +24,17 @@ constexpr const char* kTexts[] = {
     "🐎é",
     "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라마바사아자차카타파하"};
 
+/// Draws nothing, but lets every shown text be laid out and every figure be posed.
+struct CheckingPainter final : Painter {
+  void SetClip(Rect /*clip*/) override {}
+  void Draw(const Quad& quad) override { std::ranges::for_each(quad.corners, Check); }
+  void Draw(const Glyph& glyph) override { Check(glyph.pen); }
+
+  static void Check(Vec2 point) {
+    if (!std::isfinite(point.x + point.y)) throw std::runtime_error("something is drawn nowhere");
+  }
+};
+
 void CollectButtons(Node& node, std::vector<Node*>& buttons) {
   if (node.blocksPointer && node.Get<Pressable>()) buttons.push_back(&node);
   for (const auto& child : node.Children()) {
@@ -34,10 +48,10 @@ void Shaker::Shake() {
   constexpr struct {
     int percent;
     void (Shaker::*act)();
-  } kActions[] = {{64, &Shaker::TapButton}, {12, &Shaker::TapAgain}, {5, &Shaker::TapAnywhere},
-                  {3, &Shaker::Hold},       {4, &Shaker::Drag},      {4, &Shaker::Back},
-                  {2, &Shaker::Type},       {4, &Shaker::Wait},      {1, &Shaker::Pause},
-                  {1, &Shaker::LoseNetwork}};
+  } kActions[] = {{60, &Shaker::TapButton},  {12, &Shaker::TapAgain}, {5, &Shaker::TapAnywhere},
+                  {3, &Shaker::Hold},        {4, &Shaker::Drag},      {4, &Shaker::Back},
+                  {2, &Shaker::Type},        {4, &Shaker::Wait},      {1, &Shaker::Pause},
+                  {1, &Shaker::LoseNetwork}, {4, &Shaker::Look}};
 
   if (pauseLeft > 0 && --pauseLeft == 0) player.Pause(false);
   if (outageLeft > 0 && --outageLeft == 0) player.Network(true);
@@ -88,6 +102,12 @@ void Shaker::Type() {
 }
 
 void Shaker::Wait() { player.Wait(random.Float(0, 2)); }
+
+void Shaker::Look() {
+  CheckingPainter painter;
+  player.GetEngine().Draw(painter);
+  player.WaitFrames(1);
+}
 
 void Shaker::Pause() {
   pauseLeft = random.Int(1, kLongestInterruption);

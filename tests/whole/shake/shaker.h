@@ -33,6 +33,7 @@ class Shaker {
   void Back() { player.Back(); }
   void Type();
   void Wait();
+  void Look();
   void Pause();
   void LoseNetwork();
 
