@@ -18,7 +18,7 @@ constexpr float kPixelsPerFontSize = 8.6f;
 constexpr Vec2 kFurthestStart{0.9f, 1.62f};
 /// Numbers that follow each other quickly form a column of this many lines, in world units apart.
 constexpr int kLines = 3;
-constexpr float kLinePitch = 0.23f;
+constexpr float kLinePitch = 0.25f;
 
 constexpr float kSecondsBeforeFade = 0.5f;
 constexpr float kShrinkingSeconds = 0.125f;

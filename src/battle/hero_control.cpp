@@ -16,6 +16,8 @@ constexpr float kSkillLungeX = 0.1f;
 constexpr float kPunchGrowth = 0.35f;
 constexpr float kPunchSeconds = 0.5f;
 constexpr float kFlashSeconds = 0.1f;
+/// A light red, under which a figure can still be told: at speed he flashes most of the time.
+constexpr Color kFlashRed = Rgb(0xFF786E);
 
 float LungeSeconds(float atkSpeed) { return atkSpeed <= 2 ? 0.35f : atkSpeed <= 3 ? 0.25f : 0.15f; }
 
@@ -89,7 +91,7 @@ void HeroControl::Hurt() {
 
 Routine HeroControl::FlashRed() {
   node.degrees = 0;
-  SetColor(kRed);
+  SetColor(kFlashRed);
   co_await Seconds(kFlashSeconds);
   SetColor(kWhite);
 }

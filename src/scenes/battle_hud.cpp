@@ -129,8 +129,8 @@ void BuildBattleHud(MainScene& scene) {
   view.rushModeTxt->node.name = "rushModeTxt";
 
   // Placed so that the gains' own offsets bring them to the ground where the enemy fell.
-  view.goldPanel = &hud.AddChild("goldPanel", {390, 474});
-  view.expPanel = &hud.AddChild("expPanel", {325, 474});
+  view.goldPanel = &hud.AddChild("goldPanel", {380, 488});
+  view.expPanel = &hud.AddChild("expPanel", {320, 488});
   view.fadeCanvas = &AddCover(*scene.layers.overlays, "fadeCanvas", kScreen, kBlack);
   view.fadeCanvas->Hide();
 }

@@ -34,7 +34,7 @@ void BuildHeader(MainScene& scene) {
   AddGround(frame, "rim", BoxOf(frame), "ui/select");
   Node& level = AddGround(header, "level", {5, 74, 78, 24}, "ui/card");
   AddText(level, "lvCaption", {8, 0, 26, 24}, "Lv.", Bold(18, kPaleGold, Align::Left));
-  view.pLvTxt = &AddText(level, "pLvTxt", {34, 0, 38, 24}, "", Bold(18));
+  view.pLvTxt = &AddText(level, "pLvTxt", {35, 0, 38, 24}, "", Bold(18, kWhite, Align::Left));
   view.userNameTxt =
       &AddText(header, "userNameTxt", {90, 14, 224, 34}, "", Plain(Bold(24, kWhite, Align::Left)));
   view.pExpSlider = &AddBar(header, "pExpSlider", {87, 60, 228, 32}, Rgb(0x3FA568));

@@ -1,6 +1,7 @@
 // Every screen, panel and result, seen by a player who has nothing and by one who has everything.
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include "growth/skill_rules.h"
 #include "items/item.h"
 #include "online/ranking.h"
 #include "platform/engine.h"
@@ -268,6 +269,27 @@ TEST_P(Screens, ABossAndWhatFollowsHim) {
   Meet("boss-result", "bossResultPanel", 30);
   Tap("bossRewardButton");
   Meet("review", "reviewPanel");
+}
+
+using Prices = Tour;
+
+// At its cap nothing has a price any more.
+TEST_F(Prices, AreLongestOneLevelBeforeTheCap) {
+  album = "prices";
+  StoredValues record{{"22_upgrade_level", "19999,489,19999,999,989,999"},
+                      {"12_player_class_level", "5"}};
+  const auto fill = [&](const char* key, int size, int level) {
+    record[key] = fmt::format("{}", fmt::join(std::vector(size, level), ","));
+  };
+  fill("23_skill_level", kSkillCount, kMaxSkillLevel - 1);
+  fill("28_weapon_level", ItemCount(ItemKind::Weapon), kMaxEquipmentLevel - 1);
+  fill("29_weapon_class_level", ItemCount(ItemKind::Weapon), kMaxStars - 1);
+  record.merge(MaxedRecord());
+  StartWith(record);
+  Visit("upgrades");
+  Visit("skills", {"statTab_2"});
+  Visit("status", {"statTab_0"});
+  Visit("weapon", {"tab_1", "heroTab_2", "cell_24"});
 }
 
 using FirstSteps = Tour;
