@@ -41,9 +41,10 @@ RosterCell AddRosterCell(const Managers& game, Node& grid, Item item) {
   if (IsEquipment(item.kind)) {
     cell.lvTxt = &AddText(node, "lvTxt", {9, 61, 70, 22}, "", Outlined(18, kWhite, Align::Left));
   }
-  Node& badge = AddGround(node, "pieces", {28, -4, 84, 26}, "ui/round", kNight.WithAlpha(0.9f));
-  AddPicture(badge, "icon", {2, 2, 22, 22}, "icon/piece");
-  cell.pieceTxt = &AddText(badge, "pieceTxt", {23, 0, 58, 26}, "", Bold(18));
+  Node& badge = node.AddChild("pieces", {24, -4, 88, 26});
+  AddGround(badge, "disc", {62, 0, 26, 26}, "ui/circle", kInk);
+  AddPicture(badge, "icon", {64, 2, 22, 22}, "icon/piece");
+  cell.pieceTxt = &AddText(badge, "pieceTxt", {0, 1, 61, 26}, "", Outlined(20, kWhite, Align::Right));
   cell.equipMark = &AddPicture(node, "equipMark", {-6, -6, 38, 38}, "icon/check").node;
   return cell;
 }

@@ -14,6 +14,8 @@ struct Age {
   StoredValues (*record)();
 };
 
+void PrintTo(const Age& age, std::ostream* out) { *out << age.name; }
+
 StoredValues EarlyRecord() {
   return {{"53_tuto_num", "28"},
           {"11_player_level", "10"},
@@ -67,8 +69,7 @@ class Battlefield : public Tour, public testing::WithParamInterface<Age> {
 
 INSTANTIATE_TEST_SUITE_P(, Battlefield,
                          testing::Values(Age{"early", EarlyRecord}, Age{"middle", MiddleRecord},
-                                         Age{"fast", FastRecord}, Age{"late", LateRecord}),
-                         [](const auto& each) { return each.param.name; });
+                                         Age{"fast", FastRecord}, Age{"late", LateRecord}), testing::PrintToStringParamName());
 
 TEST_P(Battlefield, WavesAndABoss) {
   Begin();

@@ -17,6 +17,8 @@ constexpr int kGuideSteps = 34;
 
 enum class Fortune { Empty, Maxed };
 
+void PrintTo(Fortune fortune, std::ostream* out) { *out << (fortune == Fortune::Maxed ? "Maxed" : "Empty"); }
+
 class Screens : public Tour, public testing::WithParamInterface<Fortune> {
  protected:
   Screens() {
@@ -56,7 +58,7 @@ class Screens : public Tour, public testing::WithParamInterface<Fortune> {
 };
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::Values(Fortune::Empty, Fortune::Maxed),
-                         [](const auto& each) { return each.index == 0 ? "Empty" : "Maxed"; });
+                         testing::PrintToStringParamName());
 
 TEST_P(Screens, TheProtagonistsPages) {
   Begin();
