@@ -44,7 +44,8 @@ RosterCell AddRosterCell(const Managers& game, Node& grid, Item item) {
   Node& badge = node.AddChild("pieces", {24, -4, 88, 26});
   AddGround(badge, "disc", {62, 0, 26, 26}, "ui/circle", kInk);
   AddPicture(badge, "icon", {64, 2, 22, 22}, "icon/piece");
-  cell.pieceTxt = &AddText(badge, "pieceTxt", {0, 1, 61, 26}, "", Outlined(20, kWhite, Align::Right));
+  cell.pieceTxt =
+      &AddText(badge, "pieceTxt", {0, 1, 61, 26}, "", Outlined(20, kWhite, Align::Right));
   cell.equipMark = &AddPicture(node, "equipMark", {-6, -6, 38, 38}, "icon/check").node;
   return cell;
 }

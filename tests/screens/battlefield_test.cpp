@@ -69,7 +69,8 @@ class Battlefield : public Tour, public testing::WithParamInterface<Age> {
 
 INSTANTIATE_TEST_SUITE_P(, Battlefield,
                          testing::Values(Age{"early", EarlyRecord}, Age{"middle", MiddleRecord},
-                                         Age{"fast", FastRecord}, Age{"late", LateRecord}), testing::PrintToStringParamName());
+                                         Age{"fast", FastRecord}, Age{"late", LateRecord}),
+                         testing::PrintToStringParamName());
 
 TEST_P(Battlefield, WavesAndABoss) {
   Begin();

@@ -17,7 +17,9 @@ constexpr int kGuideSteps = 34;
 
 enum class Fortune { Empty, Maxed };
 
-void PrintTo(Fortune fortune, std::ostream* out) { *out << (fortune == Fortune::Maxed ? "Maxed" : "Empty"); }
+void PrintTo(Fortune fortune, std::ostream* out) {
+  *out << (fortune == Fortune::Maxed ? "Maxed" : "Empty");
+}
 
 class Screens : public Tour, public testing::WithParamInterface<Fortune> {
  protected:
