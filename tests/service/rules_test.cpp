@@ -131,6 +131,7 @@ TEST_F(Rules, AMergeIsAllowedWholeOrNotAtAll) {
 }
 
 TEST_F(Rules, ARecordCannotGrowWithoutEnd) {
+  EXPECT_EQ(me.Merge(me.Record(""), Json(R"({"a": 1, "b": 2})")).status, Status::Refused);
   for (int i = 0; i < 200; ++i) me.backend->Write(me.Record(std::to_string(i)), Text("1"));
   EXPECT_EQ(me.Read(me.Record("")).value.Children().size(), 128u);
   EXPECT_TRUE(me.Write(me.Record("64_random_val"), Text("2")).Ok());
