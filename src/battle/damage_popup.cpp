@@ -1,7 +1,5 @@
 #include "battle/damage_popup.h"
 
-#include <ranges>
-
 #include "battle/hit_looks.h"
 #include "platform/engine.h"
 #include "platform/label.h"
@@ -67,7 +65,9 @@ void DamagePopup::PlaceText() {
 void DamagePopup::PushOlderUp() {
   float top = textMesh.node.WorldPosition().y;
   int lines = 1;
-  for (const auto& sibling : node.Parent()->Children() | std::views::reverse) {
+  const auto& siblings = node.Parent()->Children();
+  for (auto later = siblings.rbegin(); later != siblings.rend(); ++later) {
+    const auto& sibling = *later;
     DamagePopup* older = sibling->Get<DamagePopup>();
     if (!older || older == this) continue;
     Node& text = older->textMesh.node;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 #include "items/catalogue.h"
 #include "items/item.h"
@@ -147,7 +146,8 @@ Ranking ReadRanking(const DbValue& table, std::string_view userId, const PlayerR
   Ranking ranking;
   const std::pair ownProgress{record.maxStory, record.maxStage};
   int atOrAhead = 0;
-  for (const auto& [key, stored] : std::views::reverse(table.Children())) {
+  for (auto child = table.Children().rbegin(); child != table.Children().rend(); ++child) {
+    const auto& [key, stored] = *child;
     std::optional<StageLeaderboardEntry> entry = StageLeaderboardEntry::Read(stored);
     if (!entry) continue;
     // His own entry counts even when he has moved on since it was published.

@@ -34,7 +34,7 @@ class BigInt {
   friend BigInt operator-(BigInt a, const BigInt& b) { return a -= b; }
   friend BigInt operator*(BigInt a, const BigInt& b) { return a *= b; }
   std::strong_ordering operator<=>(const BigInt& other) const;
-  bool operator==(const BigInt& other) const { return (*this <=> other) == 0; }
+  bool operator==(const BigInt& other) const { return std::is_eq(*this <=> other); }
 
  private:
   struct Number;

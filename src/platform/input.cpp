@@ -1,7 +1,5 @@
 #include "platform/input.h"
 
-#include <ranges>
-
 #include "platform/engine.h"
 #include "platform/input_field.h"
 #include "platform/scroll_view.h"
@@ -17,8 +15,8 @@ Node* FindBlocker(Node& node, const Transform& parentToScreen, Vec2 screen) {
   const Transform toScreen = parentToScreen * node.ToParent();
   const bool inside = toScreen.Bounds(node.size).Contains(screen);
   if (inside || !node.clipsChildren) {
-    for (const auto& child : std::views::reverse(node.Children())) {
-      if (Node* found = FindBlocker(*child, toScreen, screen)) return found;
+    for (auto child = node.Children().rbegin(); child != node.Children().rend(); ++child) {
+      if (Node* found = FindBlocker(**child, toScreen, screen)) return found;
     }
   }
   return inside && node.blocksPointer ? &node : nullptr;

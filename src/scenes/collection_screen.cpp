@@ -14,9 +14,9 @@ constexpr float kRowWidth = 628, kRowHeight = 232, kRowPitch = kRowHeight + 8;
 
 /// Place 0 is the protagonist's.
 ItemCell AddFace(Node& card, int place) {
-  const ItemCell cell = AddItemCell(card, "member_" + std::to_string(place),
-                                    {18 + 124.0f * static_cast<float>(place), 56, 96, 96},
-                                    {.stars = true, .nameSize = 18});
+  ItemCell cell = AddItemCell(card, "member_" + std::to_string(place),
+                              {18 + 124.0f * static_cast<float>(place), 56, 96, 96},
+                              {.stars = true, .nameSize = 18});
   cell.face->node.name = place == 0 ? "playerFaceImage" : "heroFaceImage";
   cell.gradePanel->name = place == 0 ? "playerGradePanel" : "heroGradePanel";
   return cell;
@@ -24,7 +24,7 @@ ItemCell AddFace(Node& card, int place) {
 
 /// He is shown in the form that the collection needs.
 ItemCell AddProtagonist(Node& card, int state) {
-  const ItemCell cell = AddFace(card, 0);
+  ItemCell cell = AddFace(card, 0);
   cell.frame->SetSprite(FrameSpriteOf(static_cast<Grade>(state)));
   cell.face->SetSprite("face/Player_" + std::to_string(state));
   cell.name->SetText(std::string(PromotionOf(state).title));

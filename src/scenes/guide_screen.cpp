@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kBanners[kGuideBannerCount] = {
     "<color=yellow>뽑기</color>와 <color=yellow>장수</color> 메뉴가 열렸습니다!",
     "<color=yellow>보물</color> 메뉴가 열렸습니다!",
-    "<color=yellow>임무</color>, <color=yellow>관문 돌파</color>, <color=yellow>일기토</color>가 "
-    "열렸습니다!",
+    ("<color=yellow>임무</color>, <color=yellow>관문 돌파</color>, <color=yellow>일기토</color>가 "
+     "열렸습니다!"),
 };
 
 /// Lets its node's light swell and fade, to draw the eye.

@@ -26,9 +26,9 @@ constexpr Rect kCardSquare{7, 7, 78, 78};
 constexpr Rect kCardText{86, 0, 74, kBarBox.h};
 
 RosterCell AddRosterCell(const Managers& game, Node& grid, Item item) {
-  const Rect box{12 + kCellPitch.x * static_cast<float>(item.index % kColumns),
-                 6 + kCellPitch.y * static_cast<float>(item.index / kColumns), kCellSide,
-                 kCellSide};
+  const int column = item.index % kColumns, row = item.index / kColumns;
+  const Rect box{12 + kCellPitch.x * static_cast<float>(column),
+                 6 + kCellPitch.y * static_cast<float>(row), kCellSide, kCellSide};
   RosterCell cell{};
   cell.picture =
       AddItemCell(grid, "cell_" + std::to_string(item.index), box, {.stars = true, .nameSize = 18});

@@ -123,6 +123,7 @@ class Dispatcher::Workers {
 
   void Execute(Service& service, std::vector<Task>& group) {
     std::vector<Job*> jobs;
+    jobs.reserve(group.size());
     for (Task& task : group) jobs.push_back(&task.job);
     const bool executed = Try([&] { service.Execute(jobs); });
     for (Task& task : group) {
