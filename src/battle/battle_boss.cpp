@@ -92,10 +92,7 @@ void BattleManager::ShowBossResult() {
   view.bossResultGoldTxt->SetText(ChangeNumber(boss.shownGold));
   const bool skipsAdverts = SkipsAdverts(*game.dataMgr);
   view.bossRewardTxt->SetText(skipsAdverts ? "5배 받기" : "바로 받기");
-  if (skipsAdverts) {
-    view.bossAdsButton->Hide();
-    view.bossRewardButton->SetPosition({0, view.bossRewardButton->Position().y});
-  }
+  if (skipsAdverts) view.bossAdsButton->Hide();
   view.bossResultPanel->Open();
   AutoBossResult();
 

@@ -62,7 +62,7 @@ struct BattleView {
   ResultPanel* bossResultPanel;
   Image* bossResultFaceImg;
   Label *bossResultNameTxt, *bossResultGoldTxt, *bossRewardTxt;
-  Node *bossRewardButton, *bossAdsButton;
+  Node* bossAdsButton;
   Node* reviewPanel;
 };
 

@@ -8,35 +8,34 @@
 namespace hasol {
 namespace {
 
-/// It opens every minute or so, and therefore keeps out of the way of whatever the player is doing.
+/// A strong player sees it every few seconds, so it is a strip above the fighters' heads.
 void AddResultPanel(MainScene& scene, BattleManager& battle) {
   BattleView& view = battle.view;
-  Node& panel =
-      AddGround(*scene.layers.results, "bossResultPanel", {128, 180, 464, 244}, "ui/dialog");
+  Node& panel = AddGround(*scene.layers.results, "bossResultPanel", {8, 174, 704, 104}, "ui/panel");
+  AddGround(panel, "rim", BoxOf(panel), "ui/select");
   panel.blocksPointer = true;
 
-  Node& frame = AddGround(panel, "frame", {26, 24, 96, 96}, "ui/frame_3");
+  Node& frame = AddGround(panel, "frame", {12, 12, 80, 80}, "ui/frame_3");
   view.bossResultFaceImg = &AddPicture(frame, "bossResultFaceImg", BoxOf(frame).Inset(6), "");
-  view.bossResultNameTxt =
-      &AddText(panel, "bossResultNameTxt", {132, 26, 308, 38}, "", Outlined(24));
-  Node& pill = AddGround(panel, "pill", {134, 70, 304, 46}, "ui/pill");
-  AddPicture(pill, "icon", {7, 5, 36, 36}, "icon/gold");
+  view.bossResultNameTxt = &AddText(panel, "bossResultNameTxt", {102, 12, 280, 34}, "",
+                                    Outlined(22, kWhite, Align::Left));
+  Node& pill = AddGround(panel, "pill", {100, 50, 280, 42}, "ui/pill");
+  AddPicture(pill, "icon", {6, 5, 32, 32}, "icon/gold");
   view.bossResultGoldTxt =
-      &AddText(pill, "bossResultGoldTxt", {46, 0, 240, 46}, "", Bold(26, kPaleGold, Align::Right));
+      &AddText(pill, "bossResultGoldTxt", {42, 0, 224, 42}, "", Bold(24, kPaleGold, Align::Right));
 
   const Action collect = [&battle] { battle.ButtonGetReward(); };
   Button& collectButton =
-      AddButton(panel, "bossRewardButton", {26, 130, 200, 62}, "", ButtonLook::Gold, collect);
+      AddButton(panel, "bossRewardButton", {552, 12, 140, 58}, "", ButtonLook::Gold, collect);
   view.bossRewardTxt = &CaptionOf(collectButton);
   view.bossRewardTxt->node.name = "bossRewardTxt";
-  view.bossRewardButton = &collectButton.node;
-  Button& advert = AddButton(panel, "bossAdsButton", {238, 130, 200, 62}, "5배 받기",
+  Button& advert = AddButton(panel, "bossAdsButton", {392, 12, 154, 58}, "5배 받기",
                              ButtonLook::Green, [&battle] { battle.ButtonAdsReward(); });
-  AddPicture(advert.node, "icon", {26, 8, 40, 40}, "icon/advert");
-  CaptionOf(advert).node.SetBox({68, 0, 112, 56});
+  AddPicture(advert.node, "icon", {10, 9, 34, 34}, "icon/advert");
+  CaptionOf(advert).node.SetBox({46, 0, 100, 52});
   view.bossAdsButton = &advert.node;
 
-  Label& countdown = AddText(panel, "autoResultTxt", {112, 196, 240, 28}, "", Bold(18, kSoftText));
+  Label& countdown = AddText(panel, "autoResultTxt", {512, 71, 170, 24}, "", Bold(18, kSoftText));
   view.bossResultPanel = &panel.Add<ResultPanel>(countdown, "초 후 보상받음");
   scene.game.exitMgr->AddClosable(panel, collect);
 }
