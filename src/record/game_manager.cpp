@@ -59,7 +59,6 @@ void GameManager::SetNewGame(const DbValue& stored) {
 }
 
 void GameManager::RealStartGame() {
-  started = true;
   game.adsMgr->SetAds();
   record.SetRandomValue(engine.random.Int(0, kHighestStartMark));
   game.dbMgr->SaveRandomValue(record.ranVal);

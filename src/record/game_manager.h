@@ -25,9 +25,6 @@ class GameManager : public Manager {
   void SetNewGame(const DbValue& stored);
   void RealStartGame();
 
-  /// True from `RealStartGame` on.
-  bool HasStarted() const { return started; }
-
   // The parsers of the stored lists; false for a text that cannot be used.
   bool SetUpgradeInfo(std::string_view text);
   bool SetSkillLevelInfo(std::string_view text) { return ParseList(text, record.skillLv); }
@@ -79,7 +76,6 @@ class GameManager : public Manager {
   Routine CheckRandomVal();
 
   PlayerRecord& record;
-  bool started = false;
   int blockCheck = 0;  ///< Play-time ticks so far.
 };
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
@@ -38,6 +40,17 @@ TEST_F(Shell, ToastsStackForASecondEachAndDoNotRepeatTheirSound) {
   EXPECT_EQ(TimesHeard("sfx/notice"), 1);
   Wait(1);
   EXPECT_FALSE(IsShown("NoticePanel"));
+}
+
+TEST_F(Shell, EachLinkOpensItsAddressFromTheSettingsFile) {
+  std::ofstream(DataFolder() / "settings.toml")
+      << "forum_link = 'https://a.test'\nstore_link = 'https://b.test'\nterms_link = "
+         "'https://c.test'";
+  Restart();
+  for (const char* button : {"settingButton", "cafeButton", "reviewButton", "tocButton"})
+    Tap(button);
+  EXPECT_EQ(OpenedLinks(),
+            (std::vector<std::string>{"https://a.test", "https://b.test", "https://c.test"}));
 }
 
 TEST_F(Shell, TheBackKeyClosesAPanelThenAsksAndThenDoesNothing) {
