@@ -1,6 +1,7 @@
 // The ten passive skills: what a level costs in merit, and what a skill gives at a level.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 namespace hasol {
@@ -22,7 +23,9 @@ enum class PassiveSkill {
 inline constexpr int kMaxSkillLevel = 100;
 
 /// The price of the level after `level`.
-constexpr int SkillPrice(int level) { return 100 * (level / 10 + 1); }
+constexpr int SkillPrice(int level) {
+  return 100 * (std::clamp(level, 0, kMaxSkillLevel) / 10 + 1);
+}
 
 /// An amount for the speeds, otherwise percent.
 float SkillValue(PassiveSkill skill, int level);
