@@ -6,6 +6,7 @@
 
 #include "items/catalogue.h"
 #include "items/odds.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 
 namespace hasol {
@@ -59,8 +60,9 @@ std::optional<Item> RollDrop(Random& random, int story, float baseChance,
 std::string DropMessage(Item item) {
   if (GradeOf(item) > Grade::Heroic) return {};
   const GradeLook& grade = LookOf(GradeOf(item));
-  return fmt::format("<color=#{}>[{} {}]</color>를 획득했습니다.", grade.hex, grade.name,
-                     NameOf(item));
+  const std::string name =
+      fmt::format("<color=#{}>[{} {}]</color>", grade.hex, grade.name, NameOf(item));
+  return WithParticle(name, Particle::Object) + " 획득했습니다.";
 }
 
 }  // namespace hasol

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "platform/numbers.h"
+#include "platform/particles.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
 #include "record/sound_manager.h"
@@ -67,8 +68,9 @@ void StageManager::ButtonSelectStory(StoryArrow arrow) {
 
 void StageManager::ChangeChapter(int cIndex) {
   changeChaper = cIndex + 1;
-  map.chapterNoticeTxt->SetText("<color=yellow>" + ChapterName(changeChaper) +
-                                "</color>로 이동할까요?");
+  map.chapterNoticeTxt->SetText(
+      WithParticle("<color=yellow>" + ChapterName(changeChaper) + "</color>", Particle::Toward) +
+      " 이동할까요?");
   map.chapterNoticePanel->Show();
 }
 

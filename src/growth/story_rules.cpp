@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/particles.h"
+
 namespace hasol {
 namespace {
 
@@ -28,8 +30,8 @@ constexpr std::array<StoryTexts, kStoryCount> kStories{{
 const StoryTexts& TextsOfStory(int story) { return kStories.at(story - 1); }
 
 std::string DropDescription(int story) {
-  return std::string(TextsOfStory(story).drops) +
-         "를 확률적으로 획득 가능, <color=yellow>고챕터</color>일수록 획득 확률 증가";
+  return WithParticle(TextsOfStory(story).drops, Particle::Object) +
+         " 확률적으로 획득 가능, <color=yellow>고챕터</color>일수록 획득 확률 증가";
 }
 
 int ChapterOf(int stage) {

@@ -7,6 +7,7 @@
 
 #include "online/duel_titles.h"
 #include "platform/numbers.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -82,8 +83,7 @@ std::string DuelClassTitle(int duelClass) {
 }
 
 std::string ClassChangeText(int newClass, bool isPromotion) {
-  const bool endsInVowel = newClass == 1 || newClass == kDuelClasses;  // 마궁수 and 황제.
-  return YellowName(newClass) + (endsInVowel ? "로 " : "으로 ") + (isPromotion ? "승급" : "강등");
+  return WithParticle(YellowName(newClass), Particle::Toward) + (isPromotion ? " 승급" : " 강등");
 }
 
 }  // namespace hasol

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/particles.h"
 #include "record/data_manager.h"
 #include "record/sound_manager.h"
 
@@ -21,9 +22,10 @@ void PackCounter::ButtonPack(Pack pack) {
   view.packImg->SetSprite(SpriteOf(pack));
   view.packNameTxt->SetText(std::string(TermsOf(pack).title));
   view.packContentsTxt->SetText(ContentsText(pack));
-  view.chargeTxt->SetText(IsOnSale(pack) ? "표시된 가격 " + PriceText(pack) +
-                                               "은 청구되지 않습니다.\n결제 없이 무료로 받습니다."
-                                         : "지금은 패키지를 구매할 수 없습니다.");
+  view.chargeTxt->SetText(IsOnSale(pack)
+                              ? "표시된 가격 " + WithParticle(PriceText(pack), Particle::Topic) +
+                                    " 청구되지 않습니다.\n결제 없이 무료로 받습니다."
+                              : "지금은 패키지를 구매할 수 없습니다.");
   view.confirmButton->SetInteractable(IsOnSale(pack));
   view.purchasePanel->Show();
 }

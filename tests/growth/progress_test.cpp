@@ -134,7 +134,7 @@ TEST_F(ProgressTest, AChapterMoveKeepsTheFurthestProgress) {
   Game().stageMgr->SetStagePanelInfo();
   EXPECT_EQ(Text("chapterNameTxt"), "챕터.4") << "it follows him while he browses another story";
   Tap("chaperButton_2");
-  EXPECT_EQ(Text("chapterNoticeTxt"), "챕터.3로 이동할까요?");
+  EXPECT_EQ(Text("chapterNoticeTxt"), "챕터.3으로 이동할까요?");
   Tap("yesButton");
   EXPECT_EQ(Text("page_4/place/stageTxt"), "21Stage");
   EXPECT_EQ(Text("chapterNameTxt"), "챕터.3");

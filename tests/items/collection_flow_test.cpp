@@ -446,7 +446,7 @@ TEST_F(ItemFlow, ADropIsSavedAtOnceAndAnnouncedForFiveMinutes) {
   const int before = StoredCopies();
   ASSERT_TRUE(WaitUntil([&] { return IsShown("GetItemText"); }, 3000));
   const Handle<Node> message = Find("GetItemText");
-  EXPECT_THAT(Text("GetItemText"), testing::MatchesRegex("\\[일반 .+\\]를 획득했습니다\\."));
+  EXPECT_THAT(Text("GetItemText"), testing::MatchesRegex("\\[일반 .+\\](을|를) 획득했습니다\\."));
   EXPECT_EQ(StoredCopies(), before + 1);
   Wait(299);
   EXPECT_TRUE(message);

@@ -197,5 +197,13 @@ TEST(Drops, TheStorySetsKindsAndGradeAndEachKindHasItsOwnChance) {
   tally(11).Expect({}, {});
 }
 
+TEST(Drops, TheMessageFitsItsParticleToTheItemsName) {
+  EXPECT_EQ(DropMessage({ItemKind::Armor, 9}),
+            "<color=#FF1C4C>[영웅 용린갑옷]</color>을 획득했습니다.");
+  EXPECT_EQ(DropMessage({ItemKind::Armor, 8}),
+            "<color=#FF1C4C>[영웅 칠흑도포]</color>를 획득했습니다.");
+  EXPECT_EQ(DropMessage({ItemKind::Armor, 10}), "") << "above 영웅 a drop has a panel of its own";
+}
+
 }  // namespace
 }  // namespace hasol

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "platform/bare_engine.h"
 #include "platform/big_int.h"
 #include "platform/numbers.h"
+#include "platform/particles.h"
 #include "platform/text.h"
 #include "platform/text_layout.h"
 
@@ -74,6 +76,42 @@ TEST(Text, WrapsAtBlanksAndReadsOnlyColourTags) {
   EXPECT_EQ(nested[1].color, kGreen);
   EXPECT_EQ(nested[2].color, kRed);
   EXPECT_EQ(nested[3].color, std::nullopt);
+}
+
+TEST(Particles, FollowTheLastSyllableOrNumberAsItIsRead) {
+  using enum Particle;
+  const std::tuple<std::string_view, Particle, std::string_view> cases[] = {
+      {"<color=#FF1C4C>[영웅 용린갑옷]</color>", Object, "을"},
+      {"<color=#FF1C4C>[영웅 청룡도]</color>", Object, "를"},
+      {"대도독", Toward, "으로"},
+      {"<color=yellow>황제</color>", Toward, "로"},
+      {"하솔", Toward, "로"},  // ㄹ takes the vowel's form only before 로.
+      {"하솔", And, "과"},
+      {"장비", And, "와"},
+      {"33,000원", Topic, "은"},
+      {"챕터.1", Toward, "로"},          // 일
+      {"챕터.2", Toward, "로"},          // 이
+      {"챕터.3", Toward, "으로"},        // 삼
+      {"챕터.6", Toward, "으로"},        // 육
+      {"챕터.7", Toward, "로"},          // 칠
+      {"챕터.8", Toward, "로"},          // 팔
+      {"챕터.10", Toward, "으로"},       // 십
+      {"20", Subject, "이"},             // 이십
+      {"1,000", Object, "을"},           // 천
+      {"10,000", Subject, "이"},         // 만
+      {"1000000000000", Subject, "가"},  // 일조
+      {"0", Topic, "은"},                // 영
+      {"2.5", Object, "를"},             // 이 점 오
+      {"3.0", Object, "을"},             // 삼 점 영
+      {"50%", Object, "를"},             // 오십 퍼센트
+      {"Lv.30", Topic, "은"},
+      {"용감한abc!", Subject, "이"},
+      {"abc", Subject, "가"},
+      {"", Object, "를"},
+  };
+  for (const auto& [word, particle, form] : cases) {
+    EXPECT_EQ(WithParticle(word, particle), std::string(word) + std::string(form)) << word;
+  }
 }
 
 TEST(Text, ShrinksToFitDownToItsSmallestSize) {
