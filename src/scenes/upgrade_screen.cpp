@@ -14,8 +14,8 @@ namespace {
 constexpr float kRowPitch = 112, kRowGap = 6, kListMargin = 4;
 constexpr Rect kIconBox{13, 13, 80, 80};
 
-constexpr const char* kTrackTitles[kUpgradeCount] = {"공격력",      "치명타 확률", "치명타 공격력",
-                                                     "추가 공격력", "회심타 확률", "회심타 공격력"};
+constexpr const char* kTrackTitles[kUpgradeCount] = {
+    "공격력", "치명타 확률", "치명타 공격력", "추가 공격력", "회심타 확률", "추가 치명타 공격력"};
 
 Rect RowsBox(int first, int count = 1) {
   return {8, kListMargin + kRowPitch * static_cast<float>(first), 704,
