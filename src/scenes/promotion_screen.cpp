@@ -57,11 +57,12 @@ void BuildPromotion(MainScene& scene) {
     if (i + 1 == kPromotionStates) stand.Translate(kHorseOffset);
     manager.view.playerClassPanel[i] = &stand;
 
-    AddText(card, "gains", {4, 236, kCardWidth - 8, 80},
-            fmt::format("공격력 <color=yellow>×{0}</color>\n체력 <color=yellow>×{0}</color>\n기본 "
-                        "속도 <color=yellow>{1}</color>",
-                        FormatNumber(promotion.factor), FormatNumber(promotion.speed, 1)),
-            Regular(19));
+    AddText(
+        card, "gains", {4, 236, kCardWidth - 8, 80},
+        fmt::format("모든 공격력 <color=yellow>×{0}</color>\n체력 <color=yellow>×{0}</color>\n기본 "
+                    "속도 <color=yellow>{1}</color>",
+                    FormatNumber(promotion.factor), FormatNumber(promotion.speed, 1)),
+        Regular(19));
     if (i == 0) {
       AddTakenMark(card, "start", "기본");
     } else {

@@ -65,7 +65,7 @@ void AddProfile(MainScene& scene, Node& card) {
   Node& offer = AddGround(card, "transcendence", {256, 156, 438, 86}, "ui/inset");
   view.upgradeInfoTxt =
       &AddText(offer, "upgradeInfoTxt", {14, 12, 250, 32}, "", Bold(22, kWhite, Align::Left));
-  AddText(offer, "hint", {14, 46, 250, 28}, "공격력과 체력 × 별의 수",
+  AddText(offer, "hint", {14, 46, 250, 28}, "모든 공격력과 체력 × 별의 수",
           Regular(18, kSoftText, Align::Left));
   const PriceButton buy = AddPriceButton(offer, "upgradeButton", {268, 5, 164, 76}, "초월",
                                          "icon/contri", [&state] { state.ButtonSuperUpgrade(); });
