@@ -21,7 +21,7 @@ void PackCounter::ButtonPack(Pack pack) {
   chosen = pack;
   view.packImg->SetSprite(SpriteOf(pack));
   view.packNameTxt->SetText(std::string(TermsOf(pack).title));
-  view.packContentsTxt->SetText(ContentsText(pack));
+  view.packContentsTxt->SetText(ConfirmationText(pack));
   view.chargeTxt->SetText(IsOnSale(pack)
                               ? "표시된 가격 " + WithParticle(PriceText(pack), Particle::Topic) +
                                     " 청구되지 않습니다.\n결제 없이 무료로 받습니다."

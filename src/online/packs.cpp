@@ -60,6 +60,19 @@ std::string ContentsText(Pack pack) {
   return text;
 }
 
+std::string ConfirmationText(Pack pack) {
+  std::string text = ContentsText(pack);
+  if (pack != Pack{PackFamily::Normal, kBundlePack}) return text;
+  std::string bundled;
+  int count = 0;
+  for (const PackTerms& terms : kPacks) {
+    if (terms.pack.family != PackFamily::Normal || terms.pack == pack) continue;
+    bundled += count++ % 2 == 0 ? "\n" : " · ";
+    bundled += terms.title;
+  }
+  return text.insert(TermsOf(pack).perk.size(), bundled);
+}
+
 std::string KeyOf(Pack pack) {
   return fmt::format("{}_{}", kFamilyKeys.at(static_cast<int>(pack.family)), pack.num);
 }

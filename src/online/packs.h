@@ -86,6 +86,9 @@ PackOffer OfferOf(const PlayerRecord& record, Pack pack);
 std::string PriceText(Pack pack);
 /// One or two lines of rich text.
 std::string ContentsText(Pack pack);
+/// As `ContentsText`, and for the bundle the four packs that it holds, two to a line: the shop's
+/// list shows them below it, the confirmation has to name them.
+std::string ConfirmationText(Pack pack);
 /// Such as "normal_0"; it names the pack's picture and its row in the shop.
 std::string KeyOf(Pack pack);
 inline std::string SpriteOf(Pack pack) { return "icon/pack_" + KeyOf(pack); }

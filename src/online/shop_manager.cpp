@@ -7,6 +7,7 @@
 #include "online/shop_goods.h"
 #include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/image.h"
 #include "platform/label.h"
 #include "platform/numbers.h"
 #include "record/data_manager.h"
@@ -28,6 +29,12 @@ PackOffer TicketOffer(GoodsKind tickets, int boughtToday) {
   return {true, FormatNumber(std::ranges::find(kShopGoods, tickets, &ShopGoods::kind)->price)};
 }
 
+/// Sold out, it says so in place of the price, and the coin goes.
+void ShowTicketOffer(const ShopManager::OfferButton& price, Image& coin, const PackOffer& offer) {
+  ShowOffer(price, offer);
+  coin.node.SetActive(offer.open);
+}
+
 }  // namespace
 
 void ShopManager::ButtonShop(int index) {
@@ -47,10 +54,10 @@ void ShopManager::SetShopInfo() {
 
   rewardCoin = SaturatingMultiply<Gold>(game.battleMgr->GetRewardCoin(), kShopGoldFactor);
   view.rewardCoinTxt->SetText(ChangeNumber(rewardCoin));
-  ShowOffer({view.dailyCastleButton, view.dailyCastleTxt},
-            TicketOffer(GoodsKind::CastleTickets, data.dailyCastle));
-  ShowOffer({view.dailyPvpButton, view.dailyPvpTxt},
-            TicketOffer(GoodsKind::PvpTickets, data.dailyPvp));
+  ShowTicketOffer({view.dailyCastleButton, view.dailyCastleTxt}, *view.dailyCastleCoin,
+                  TicketOffer(GoodsKind::CastleTickets, data.dailyCastle));
+  ShowTicketOffer({view.dailyPvpButton, view.dailyPvpTxt}, *view.dailyPvpCoin,
+                  TicketOffer(GoodsKind::PvpTickets, data.dailyPvp));
 }
 
 void ShopManager::ButtonGoldCoin(int num) {

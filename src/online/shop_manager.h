@@ -12,6 +12,7 @@
 namespace hasol {
 
 class Button;
+class Image;
 
 class ShopManager : public Manager {
  public:
@@ -41,6 +42,7 @@ class ShopManager : public Manager {
     Label* rewardCoinTxt;
     Button *dailyCastleButton, *dailyPvpButton;
     Label *dailyCastleTxt, *dailyPvpTxt;
+    Image *dailyCastleCoin, *dailyPvpCoin;  ///< Beside the price, gone once it is sold out.
     RewardPanel* rewardGoldCoinPanel;
     RewardCard goldReward, castleReward, pvpReward, heroReward;
   } view{};

@@ -68,10 +68,12 @@ void AddGoods(ShopManager& shop, Shelf& shelf) {
     if (goods.kind == GoodsKind::CastleTickets) {
       shop.view.dailyCastleButton = buy.button;
       shop.view.dailyCastleTxt = buy.price;
+      shop.view.dailyCastleCoin = buy.currency;
     }
     if (goods.kind == GoodsKind::PvpTickets) {
       shop.view.dailyPvpButton = buy.button;
       shop.view.dailyPvpTxt = buy.price;
+      shop.view.dailyPvpCoin = buy.currency;
     }
     if (goods.kind == GoodsKind::Gold) {
       AddPicture(row, "gold", {104, 49, 30, 30}, "icon/gold");
@@ -108,19 +110,19 @@ void AddPage(MainScene& scene) {
 void AddConfirmation(MainScene& scene) {
   PackCounter& counter = *scene.game.packCounter;
   const auto cancel = [&counter] { counter.ButtonCancel(); };
-  const Dialog dialog = scene.AddClosableDialog("purchasePanel", {620, 476}, "패키지 구매", cancel);
+  const Dialog dialog = scene.AddClosableDialog("purchasePanel", {620, 508}, "패키지 구매", cancel);
   Node& body = *dialog.body;
-  Node& note = AddGround(body, "note", {36, 250, 548, 100}, "ui/parchment");
-  AddButton(body, "cancelButton", {60, 372, 230, 72}, "취소", ButtonLook::Dark, cancel);
+  Node& note = AddGround(body, "note", {36, 282, 548, 100}, "ui/parchment");
+  AddButton(body, "cancelButton", {60, 404, 230, 72}, "취소", ButtonLook::Dark, cancel);
   counter.view = {
       .purchasePanel = dialog.root,
       .packImg = &AddIconWell(body, "packImg", {36, 98, 132, 132}, ""),
       .packNameTxt =
           &AddText(body, "packNameTxt", {188, 104, 400, 44}, "", Bold(28, kWhite, Align::Left)),
-      .packContentsTxt = &AddText(body, "packContentsTxt", {188, 152, 400, 72}, "",
+      .packContentsTxt = &AddText(body, "packContentsTxt", {188, 150, 400, 118}, "",
                                   Regular(22, kSoftText, Align::Left)),
       .chargeTxt = &AddText(note, "chargeTxt", BoxOf(note).Inset(12), "", Bold(22, kInk)),
-      .confirmButton = &AddButton(body, "confirmButton", {330, 372, 230, 72}, "무료로 받기",
+      .confirmButton = &AddButton(body, "confirmButton", {330, 404, 230, 72}, "무료로 받기",
                                   ButtonLook::Gold, [&counter] { counter.ButtonConfirm(); })};
 }
 

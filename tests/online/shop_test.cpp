@@ -107,6 +107,7 @@ TEST_F(ShopFlow, TicketsAreSoldOnceADayAndEachPanelGetsItsThreeSeconds) {
   for (const std::string button : {"goods_1/buyButton", "goods_2/buyButton"}) {
     EXPECT_FALSE(IsEnabled(button));
     EXPECT_EQ(Text(button + "/price"), "구매 완료");
+    EXPECT_FALSE(IsShown(button + "/currency")) << "it is no price";
   }
   EXPECT_EQ(Stored("49_castle_ticket"), "5");
   EXPECT_EQ(Stored("50_pvp_ticket"), "7");
@@ -188,6 +189,12 @@ TEST_F(ShopFlow, EveryPackPaysAndIsRecorded) {
 
 TEST_F(ShopFlow, TheBundleIsOffSaleAtOnceAndSwitchesOnTheBuffs) {
   Start();
+  OpenShop(0);
+  ScrollAndTap("pack_normal_0/buyButton");
+  EXPECT_EQ(Text("packContentsTxt"),
+            "아래 네 가지 효과 모두 영구 적용\n공격력 5배 · 이동 속도 2배\n금화 보너스 5배 · 대장 "
+            "보상 5배\n인수 600개");
+  Tap("cancelButton");
   Obtain(0, "normal_0");
   EXPECT_EQ(Text("pack_normal_0/buyButton"), "구매 완료");
   EXPECT_FALSE(IsEnabled("pack_normal_1/buyButton"));
