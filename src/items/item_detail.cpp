@@ -42,6 +42,7 @@ void ItemDetail::Open(Item item, Holding holding) {
   view.notOwnPanel->SetActive(!owned);
   const bool atMaximum = holding.stars >= kMaxStars;
   view.classUpButton->SetInteractable(!atMaximum);
+  view.hintTxt->SetText(atMaximum ? "최대 승급입니다" : "조각을 모아 승급하세요");
   view.classUpTxt->SetText(atMaximum ? "최대"
                                      : std::to_string(holding.pieces) + "/" +
                                            std::to_string(ClassUpCost(holding.stars)));

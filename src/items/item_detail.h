@@ -46,6 +46,7 @@ class ItemDetail final : public Behaviour {
     Node *ownPanel, *notOwnPanel, *equipImg, *waitPanel;
     Button *changeButton, *classUpButton, *upgradeButton;
     Label *changeTxt, *equipTxt, *classUpTxt, *upgradeGoldTxt;
+    Label* hintTxt;  ///< Under the level-up button, which only equipment has.
   } view{};
 
  private:

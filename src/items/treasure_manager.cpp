@@ -50,7 +50,7 @@ void TreasureManager::ShowHoldings() {
     row.lockPanel->SetActive(level <= 0);
     row.tLvTxt->node.SetActive(level > 0);
     row.picture.SetOwned(level > 0);
-    row.tPieceTxt->SetText(std::to_string(pieces) + "/1");
+    row.tPieceTxt->SetText(level >= kMaxTreasureLevel ? "최대" : std::to_string(pieces) + "/1");
     row.tLvTxt->SetText("Lv." + std::to_string(level));
     // It only looks off, so that a tap can still tell what is missing.
     row.upgradeButton->onInteractableChanged(pieces > 0 && level < kMaxTreasureLevel);

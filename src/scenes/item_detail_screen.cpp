@@ -66,7 +66,7 @@ void AddActions(Node& panel, ItemDetail::View& view) {
 
   Node& own = panel.AddChild("ownPanel", kRow);
   view.ownPanel = &own;
-  AddText(own, "hint", {4, 0, 256, kRow.h - 6}, "조각을 모아 승급하세요", Regular(20));
+  view.hintTxt = &AddText(own, "hint", {4, 0, 256, kRow.h - 6}, "", Regular(20));
   const PriceButton upgrade =
       AddPriceButton(own, "upgradeButton", {0, 0, 264, kRow.h}, "레벨 업", "icon/gold");
   view.upgradeButton = upgrade.button;

@@ -130,8 +130,10 @@ TEST_F(ItemFlow, PiecesBuyAStrategistsStarsUpToSix) {
 
   ShowCell(12);
   EXPECT_EQ(Text("classUpButton/price"), "10/10");
+  EXPECT_EQ(Text("ownPanel/hint"), "조각을 모아 승급하세요");
   Tap("classUpButton");
   EXPECT_EQ(Text("classUpButton/price"), "최대");
+  EXPECT_EQ(Text("ownPanel/hint"), "최대 승급입니다");
   EXPECT_FALSE(IsEnabled("classUpButton"));
   EXPECT_EQ(Text("stat_2/statValueTxt"), "+3,000%");
   EXPECT_EQ(Text("specialInfoTxt"), "강화 비용 10% 감소");
@@ -409,8 +411,10 @@ TEST_F(ItemFlow, TreasuresAreDrawnUntilFullAndRaisedUntilThirty) {
   Open("tab_3", {{"15_special", "900"},
                  {"37_treasure_level", ListOf(12, {{0, 29}, {10, 0}}, 30)},
                  {"38_treasure_piece", ListOf(12, {{0, 3}, {10, 29}})}});
+  EXPECT_EQ(Text("treasure_0/upgradeButton/price"), "3/1");
   Tap("treasure_0/upgradeButton");
   EXPECT_EQ(Text("treasure_0/tInfoTxt"), "치명타 공격력 +350%");
+  EXPECT_EQ(Text("treasure_0/upgradeButton/price"), "최대") << "though 2 pieces are left";
   Tap("treasure_0/upgradeButton");
   EXPECT_TRUE(Shows("30 레벨이 최대입니다."));
   EXPECT_THAT(Stored("38_treasure_piece"), StartsWith("2,"));
