@@ -2,6 +2,7 @@
 
 #include "battle/battle_manager.h"
 #include "battle/castle_rules.h"
+#include "battle/timed_modes.h"
 #include "growth/guide_steps.h"
 #include "growth/tutorial_manager.h"
 #include "platform/image.h"
@@ -30,7 +31,7 @@ void CastleManager::SetCastleInfo() {
   const int level = data.curCastleNum;
   view.castleTicketTxt->SetText(std::to_string(data.castleTicket));
   view.castleTitleTxt->SetText(std::string(CastleTitle(level)));
-  view.contriRewardTxt->SetText("x" + std::to_string(MeritPerGate(level)));
+  view.contriRewardTxt->SetText("x" + std::to_string(MeritThisMonth(data, MeritPerGate(level))));
   view.castleTimeTxt->SetText(SecondsText(kTimedModeSeconds));
   view.castleMaxTxt->SetText(std::to_string(data.GetCastleMaxBreak(level - 1)) + "개");
   view.castleWallImg->SetSprite("gate/wall_" + std::to_string(GateLook(level)));

@@ -61,9 +61,11 @@ void BattleManager::FellPlayer() {
   party.player.Die();
 }
 
-int BattleManager::WithMonthPass(int merit) const {
-  return game.dataMgr->monthPackage[kMonthPass] > 0 ? 2 * merit : merit;
+int MeritThisMonth(const PlayerRecord& record, int merit) {
+  return record.monthPackage[kMonthPass] > 0 ? 2 * merit : merit;
 }
+
+int BattleManager::WithMonthPass(int merit) const { return MeritThisMonth(*game.dataMgr, merit); }
 
 void BattleManager::PayMerit(int merit, Label& resultTxt) {
   game.dataMgr->AddContri(merit);

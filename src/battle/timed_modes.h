@@ -13,6 +13,7 @@
 namespace hasol {
 
 class Label;
+struct PlayerRecord;
 class ResultPanel;
 class Slider;
 
@@ -24,6 +25,8 @@ inline constexpr float kAftermathSeconds = 3;
 std::string SecondsText(float seconds);
 /// In the colour in which a result panel shows what was gained.
 std::string ResultAmount(const std::string& amount);
+/// The merit of a gate or a duel, doubled while the 30-day pass runs.
+int MeritThisMonth(const PlayerRecord& record, int merit);
 
 struct CastleFight {
   bool isCastleLock = false;  ///< The result has started.

@@ -91,6 +91,7 @@ TEST_F(CastleTest, TheClockEndsItAndOnlyGatesBrokenInTimeArePaid) {
                                {"53_tuto_num", "26"}});
   const int tickets = Number("49_castle_ticket"), merit = Number("16_contri");
   Tap("castleButton");
+  EXPECT_EQ(Text("contriRewardTxt"), "x4") << "the pass doubles it";
   Tap("castleStartButton");
   EXPECT_EQ(Number("49_castle_ticket"), tickets - 1);
   EXPECT_EQ(Stored("54_castle_total"), "1");
