@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "growth/upgrade_rules.h"
 #include "platform/numbers.h"
@@ -19,7 +20,8 @@ struct MissionTerms {
   std::string_view title;
   int (*progress)(const PlayerRecord&);
   int step;
-  std::string_view prefix, suffix;  ///< Around both numbers of the text.
+  std::string_view prefix, suffix;                ///< Around both numbers of the text.
+  int highest = std::numeric_limits<int>::max();  ///< The most that the progress can reach.
 };
 
 template <UpgradeTrack kTrack>
@@ -34,13 +36,18 @@ int Counter(const PlayerRecord& record) {
 
 int MinutesPlayed(const PlayerRecord& record) { return Truncate<int>(record.playTime / 60); }
 
+template <UpgradeTrack kTrack>
+constexpr MissionTerms TrackMission(std::string_view title) {
+  return {title, TrackLevel<kTrack>, 10, "Lv.", "", LevelOf(kUpgradeCaps, kTrack)};
+}
+
 constexpr std::array<MissionTerms, kMissionCount> kMissions{{
-    {"공격력 강화", TrackLevel<UpgradeTrack::Atk>, 10, "Lv.", ""},
-    {"치명타 확률 강화", TrackLevel<UpgradeTrack::CriPer>, 10, "Lv.", ""},
-    {"치명타 공격력 강화", TrackLevel<UpgradeTrack::CriAtk>, 10, "Lv.", ""},
-    {"추가 공격력 강화", TrackLevel<UpgradeTrack::SuperAtk>, 10, "Lv.", ""},
-    {"회심타 확률 강화", TrackLevel<UpgradeTrack::SuperCriPer>, 10, "Lv.", ""},
-    {"회심타 공격력 강화", TrackLevel<UpgradeTrack::SuperCriAtk>, 10, "Lv.", ""},
+    TrackMission<UpgradeTrack::Atk>("공격력 강화"),
+    TrackMission<UpgradeTrack::CriPer>("치명타 확률 강화"),
+    TrackMission<UpgradeTrack::CriAtk>("치명타 공격력 강화"),
+    TrackMission<UpgradeTrack::SuperAtk>("추가 공격력 강화"),
+    TrackMission<UpgradeTrack::SuperCriPer>("회심타 확률 강화"),
+    TrackMission<UpgradeTrack::SuperCriAtk>("추가 치명타 공격력 강화"),
     {"적군 처치", Counter<&PlayerRecord::totalDeadEnemy>, 100, "", "명"},
     {"뽑기 진행", Counter<&PlayerRecord::gachaNum>, 10, "", "회"},
     {"버프 광고 시청", Counter<&PlayerRecord::viewAdsNum>, 10, "", "회"},
@@ -52,6 +59,7 @@ constexpr std::array<MissionTerms, kMissionCount> kMissions{{
 }  // namespace
 
 std::int64_t MissionState::BarValue() const {
+  if (isFinished) return step;
   return std::clamp<std::int64_t>(step - (maxNum - progress), 0, step);
 }
 
@@ -59,15 +67,20 @@ MissionState StateOfMission(int mission, const PlayerRecord& record) {
   const MissionTerms& terms = kMissions.at(mission);
   const int progress = terms.progress(record);
   const std::int64_t claims = std::max(record.GetMissionLevel(mission), 0);
-  if (mission != kEnemyMission) return {progress, terms.step * (claims + 1), terms.step};
-  return {progress, SaturatingMultiply(claims * claims + claims + 2, terms.step / 2),
-          terms.step * std::max<std::int64_t>(claims, 1)};
+  MissionState state{progress, terms.step * (claims + 1), terms.step};
+  if (mission == kEnemyMission) {
+    state.maxNum = SaturatingMultiply(claims * claims + claims + 2, terms.step / 2);
+    state.step = terms.step * std::max<std::int64_t>(claims, 1);
+  }
+  state.isFinished = state.maxNum > std::max(terms.highest, progress);
+  return state;
 }
 
 std::string_view MissionTitle(int mission) { return kMissions.at(mission).title; }
 
 std::string MissionText(int mission, const MissionState& state) {
   const MissionTerms& terms = kMissions.at(mission);
+  if (state.isFinished) return "최대";
   const std::string target = mission == kEnemyMission
                                  ? ChangeNumber(Truncate<int>(static_cast<double>(state.maxNum)))
                                  : std::to_string(state.maxNum);

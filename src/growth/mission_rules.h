@@ -18,6 +18,8 @@ struct MissionState {
   /// The target. It is wider than the progress, so that a full counter cannot be claimed for ever.
   std::int64_t maxNum = 0;
   std::int64_t step = 0;  ///< The stretch before the target over which the bar fills.
+  /// The target lies beyond all that the progress can reach: a track's cap, or the largest count.
+  bool isFinished = false;
 
   bool CanClaim() const { return progress >= maxNum; }
   /// From 0 to `step`.
@@ -26,7 +28,7 @@ struct MissionState {
 
 MissionState StateOfMission(int mission, const PlayerRecord& record);
 std::string_view MissionTitle(int mission);
-/// "Lv.35 / Lv.40"
+/// "Lv.35 / Lv.40", or "최대" once it is finished.
 std::string MissionText(int mission, const MissionState& state);
 
 }  // namespace hasol

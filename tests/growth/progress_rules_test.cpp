@@ -8,6 +8,7 @@
 #include "growth/mission_rules.h"
 #include "growth/quest_rules.h"
 #include "growth/story_rules.h"
+#include "growth/upgrade_rules.h"
 
 namespace hasol {
 namespace {
@@ -85,6 +86,32 @@ TEST(MissionRules, EachWatchesItsOwnCounter) {
     EXPECT_EQ(state.step, expected[i].step);
     EXPECT_EQ(state.CanClaim(), expected[i].claim);
   }
+}
+
+TEST(MissionRules, ATargetPastItsTracksCapReadsMaximum) {
+  PlayerRecord record;
+  record.upgradeLv = kUpgradeCaps;
+  const struct {
+    int mission, claims;
+    const char* text;
+    bool claim;
+  } cases[] = {
+      {0, 1999, "Lv.20000 / Lv.20000", true}, {0, 2000, "최대", false},
+      {1, 48, "Lv.490 / Lv.490", true},       {1, 49, "최대", false},
+      {3, 99, "Lv.1000 / Lv.1000", true},     {3, 100, "최대", false},
+      {4, 98, "Lv.990 / Lv.990", true},       {4, 100, "최대", false},
+  };
+  for (const auto& [mission, claims, text, claim] : cases) {
+    SCOPED_TRACE(mission);
+    record.missionLv[mission] = claims;
+    const MissionState state = StateOfMission(mission, record);
+    EXPECT_EQ(MissionText(mission, state), text);
+    EXPECT_EQ(state.CanClaim(), claim);
+    EXPECT_EQ(state.BarValue(), state.step) << "a finished mission's bar is full";
+  }
+  record.upgradeLv[1] = 300;
+  record.missionLv[1] = 49;
+  EXPECT_EQ(MissionText(1, StateOfMission(1, record)), "최대") << "its target lies past the cap";
 }
 
 TEST(MissionRules, TheEnemyTargetGrowsAndNeverWraps) {

@@ -230,7 +230,12 @@ TEST_F(ProgressTest, LevelsThatNoPlayerCanReachStillDrawEveryPage) {
     EXPECT_TRUE(Text("collection_0/gains/collectionInfoTxt_1").starts_with("Lv."));
     Back();
     Tap("missionButton");
-    EXPECT_TRUE(Text("mission_0/infoTxt").starts_with(fmt::format("Lv.{} / ", level)));
+    const std::string mission = Text("mission_0/infoTxt");
+    if (level == std::string_view("2147483647")) {
+      EXPECT_EQ(mission, "최대") << "no level reaches its next target";
+    } else {
+      EXPECT_TRUE(mission.starts_with(fmt::format("Lv.{} / ", level))) << mission;
+    }
   }
 }
 
