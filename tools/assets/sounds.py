@@ -7,7 +7,7 @@ from pathlib import Path
 
 from common import BuildError, Cache, Output, digest, in_parallel, read_tables, run
 
-SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
+SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 RATE = 44100
 HEADROOM_DB = -30  # Layers are filtered and mixed this far down, so that no step can clip.
 PEAK_LIMIT_DB = -4  # As played. The rest is left for sounds that overlap.
