@@ -3,6 +3,7 @@
 import json
 import os
 import random
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -106,11 +107,24 @@ class AssetBuildTest(unittest.TestCase):
         # A sine's peak is 3 dB above its power.
         self.assertAlmostEqual(20 * log10(peak * 3), -17, delta=0.5)
 
+    def test_a_tune_sounds_from_its_first_moment_to_its_last(self):
+        self.build_sound("music/air.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=200\nK:C\nCDEG|A4|\n")
+        decoded = subprocess.run(["sox", self.out / "music/air.ogg", "-t", "f32", "-"],
+                                 capture_output=True, check=True).stdout
+        audible = [index // 2 for index, sample in enumerate(array("f", decoded))
+                   if abs(sample) > 0.001]  # -60 dB; two channels
+        frames = len(decoded) // 8
+        self.assertGreater(frames / 44100, 2.4)  # The notes, and some of their ringing.
+        self.assertLess(audible[0] / 44100, 0.3)
+        self.assertLess((frames - 1 - audible[-1]) / 44100, 0.3)
+
     def test_bad_sounds_are_refused(self):
         short_bar = "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n"
+        late = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nz4|CDEF|\n"
         for name, text, message in (("sounds/a.toml", beep(loudness=-3), "beep.*too high"),
                                     ("sounds/a.toml", beep(layer="atack = 1"), "beep.*atack"),
-                                    ("music/air.abc", short_bar, "air.*Bar")):
+                                    ("music/air.abc", short_bar, "air.*Bar"),
+                                    ("music/air.abc", late, "air.*starts with 2.0. s of silence")):
             with self.subTest(message), self.assertRaisesRegex(BuildError, message):
                 self.build_sound(name, text)
 

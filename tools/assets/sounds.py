@@ -12,6 +12,11 @@ RATE = 44100
 HEADROOM_DB = -30  # Layers are filtered and mixed this far down, so that no step can clip.
 PEAK_LIMIT_DB = -4  # As played. The rest is left for sounds that overlap.
 MUSIC_LOUDNESS_DB = -26
+# The playlist plays one tune after another, so neither end of a tune may be silent for longer than
+# this. Silence is where every sample stays below SILENCE_DB.
+MOST_SILENCE_SECONDS = 0.3
+SILENCE_DB = -60
+TAIL_DB = -54  # A tune's ringing is cut where it falls below this, and faded out.
 VORBIS_QUALITY = 4
 FLOAT = ("-e", "floating-point", "-b", 32)
 # Loudness is measured without the bass, which the ear and small speakers make little of.
@@ -39,6 +44,25 @@ def _gain_to(file: Path, figure: str, loudness_db: float) -> float:
     if (excess := _level(file, "Pk lev") + gain - PEAK_LIMIT_DB) > 0:
         raise BuildError(f"its peak is {excess:.1f} dB too high")
     return gain
+
+
+def _length(file: Path, *effects) -> float:
+    command = ("sox", file, "-n", *effects, "stats")
+    report = subprocess.run(map(str, command), capture_output=True, text=True).stderr
+    return float(re.search(r"Length s +(\S+)", report)[1])
+
+
+def _check_tune(file: Path):
+    """A tune may start and end with only a moment of silence, and may not clip once encoded."""
+    decoded = file.with_name("decoded.wav")
+    _sox(file, *FLOAT, decoded)
+    whole = _length(decoded)
+    for end, turn in (("starts", ()), ("ends", ("reverse",))):
+        silent = whole - _length(decoded, *turn, "silence", 1, 0, f"{SILENCE_DB}d")
+        if silent >= MOST_SILENCE_SECONDS:
+            raise BuildError(f"it {end} with {silent:.2f} s of silence")
+    if (excess := _level(decoded, "Pk lev") - PEAK_LIMIT_DB) > 0:
+        raise BuildError(f"its peak is {excess:.1f} dB too high once encoded")
 
 
 def _perform(score: str, file: Path):
@@ -88,10 +112,11 @@ def _make_tune(file: Path, score: str):
     played, mix = file.with_name("played.wav"), file.with_name("mix.wav")
     _perform(score, played)
     hall = ("reverb", 55, 60, 90, 90, 18, -3)
-    silence_cut = ("reverse", "silence", 1, 0.05, "-75d", "fade", "h", 1.5, "reverse")
+    tail_cut = ("reverse", "silence", 1, 0.05, f"{TAIL_DB}d", "fade", "h", 0.25, "reverse")
     _sox(played, mix, "pad", 0, 2, "highpass", 45, "treble", -4, 3500, *hall, "norm", -6,
-         *silence_cut, "pad", 0, 0.8)
+         *tail_cut)
     _sox(mix, "-C", VORBIS_QUALITY, file, "gain", _gain_to(mix, "RMS lev", MUSIC_LOUDNESS_DB))
+    _check_tune(file)
 
 
 def _make(source, file: Path):
