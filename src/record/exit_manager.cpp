@@ -30,9 +30,12 @@ void ExitManager::CheckNetwork() {
 
 void ExitManager::GoBack() {
   for (const auto& [panel, close, canClose] : uiPanels) {
-    if (!panel->IsShown() || (canClose && !canClose())) continue;
+    if (!panel->IsShown()) continue;
+    // A panel that is still busy holds the key, rather than let the exit dialog open over it.
+    if (canClose && !canClose()) return;
     game.soundMgr->NoticeSoundOn();
-    return close();
+    // The key's own sound stands for the close button's.
+    return game.soundMgr->WithoutButtonSounds(close);
   }
   if (view.exitPanel->IsShown()) return;
   game.soundMgr->NoticeSoundOn();

@@ -12,8 +12,8 @@ class ExitManager : public Manager {
  public:
   using Manager::Manager;
 
-  /// Lets the back key close `panel` with the panel's own action. While `canClose` says no, the
-  /// panel is passed over. Of several open panels the topmost is closed first.
+  /// Lets the back key close `panel` with the panel's own action. Of several open panels the
+  /// topmost is closed first; while `canClose` says no, the key does nothing.
   void AddClosable(Node& panel, std::function<void()> close, std::function<bool()> canClose = {});
 
   void Start() override;

@@ -1,5 +1,7 @@
 #include "record/sound_manager.h"
 
+#include <utility>
+
 #include "platform/audio_source.h"
 #include "platform/engine.h"
 
@@ -18,6 +20,17 @@ void SoundManager::Start() {
 
 const SoundClip& SoundManager::Effect(const std::string& name) const {
   return engine.assets.GetSound("sfx/" + name);
+}
+
+void SoundManager::WithoutButtonSounds(const std::function<void()>& action) {
+  const bool held = std::exchange(buttonSoundsHeld, true);
+  try {
+    action();
+  } catch (...) {
+    buttonSoundsHeld = held;
+    throw;
+  }
+  buttonSoundsHeld = held;
 }
 
 void SoundManager::NormalHitSoundOn() { Play(*normalHitSound[engine.random.Int(0, 1)], 1.5f); }

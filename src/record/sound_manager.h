@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "record/managers.h"
@@ -18,12 +19,16 @@ class SoundManager : public Manager {
   void Start() override;
 
   // These four are not played again while they still sound.
-  void ClickSoundOn() { PlayAlone(uiClickSound, 3, isClickSound, WaitClickSound()); }
+  void ClickSoundOn() {
+    if (!buttonSoundsHeld) PlayAlone(uiClickSound, 3, isClickSound, WaitClickSound());
+  }
   void RewardSoundOn() { PlayAlone(rewardSound, 3, isRewardSound, WaitRewardSound()); }
   void NoticeSoundOn() { PlayAlone(noticeSound, 2, isNoticeSound, WaitNoticeSound()); }
   void LvUpSoundOn() { PlayAlone(lvUpSound, 2, isLvUpSound, WaitSound()); }
 
-  void CloseSoundOn() { Play(uiCloseSound, 3); }
+  void CloseSoundOn() {
+    if (!buttonSoundsHeld) Play(uiCloseSound, 3);
+  }
   void MatchSoundOn() { Play(matchSound, 2); }
   void CrowdSoundOn() { Play(crowdSound, 2); }
   void GetCoinSoundOn() { Play(getCoinSound, 2); }
@@ -36,6 +41,9 @@ class SoundManager : public Manager {
   void EquipSoundOn() { Play(equipSound, 2); }
   void CastleHitSoundOn() { Play(castleHitSound, 1); }
   void CastleBreakSoundOn() { Play(castleBreakSound, 1.5f); }
+
+  /// Runs what a button does without the click or close that the button makes.
+  void WithoutButtonSounds(const std::function<void()>& action);
 
   AudioSource& sfxSource;
   AudioSource& bgmSource;
@@ -72,6 +80,7 @@ class SoundManager : public Manager {
   std::array<const SoundClip*, 2> normalHitSound{&Effect("normal_hit_0"), &Effect("normal_hit_1")};
 
   bool isClickSound = false, isRewardSound = false, isNoticeSound = false, isLvUpSound = false;
+  bool buttonSoundsHeld = false;
 };
 
 /// Whether the local settings mute everything.

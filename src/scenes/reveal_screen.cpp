@@ -61,10 +61,8 @@ RevealStage& AddRevealStage(const MainScene& scene, std::string name, Rect box, 
   }
   stage.view.flash = AddFill(root, "flash", kScreen, kWhite.WithAlpha(0)).Get<Image>();
 
-  // While cards are being turned the back key does nothing, rather than close what lies beneath.
-  scene.game.exitMgr->AddClosable(root, [&stage, close] {
-    if (stage.HasFinished()) close();
-  });
+  // While cards are being turned the back key does nothing.
+  scene.game.exitMgr->AddClosable(root, close, [&stage] { return stage.HasFinished(); });
   return stage;
 }
 

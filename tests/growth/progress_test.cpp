@@ -103,11 +103,16 @@ TEST_F(ProgressTest, AStoryPaysOnceAndOnlyInItsTurn) {
   Tap("showStoryButton");
   EXPECT_EQ(Stored("53_tuto_num"), "12");
   Wait(9);
+  const int notices = TimesHeard("sfx/notice"), closes = TimesHeard("sfx/close");
   Back();
   EXPECT_TRUE(IsShown("storyMainPanel")) << "it stays open until its text is complete";
-  Tap("closeExitButton");
+  EXPECT_FALSE(IsShown("exitPanel")) << "nor does the key ask to quit over it";
+  EXPECT_EQ(TimesHeard("sfx/notice"), notices);
   Wait(1);
   Back();
+  EXPECT_FALSE(IsShown("storyMainPanel"));
+  EXPECT_EQ(TimesHeard("sfx/notice"), notices + 1);
+  EXPECT_EQ(TimesHeard("sfx/close"), closes) << "the key sounds once";
   EXPECT_EQ(Text("reward/rewardTxt"), "100");
   EXPECT_EQ(Text("storyButtonTxt"), "스토리\n다시보기");
   Wait(3.1);

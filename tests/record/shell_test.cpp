@@ -58,6 +58,8 @@ TEST_F(Shell, TheBackKeyClosesAPanelThenAsksAndThenDoesNothing) {
   Back();
   EXPECT_FALSE(IsShown("settingPanel"));
   EXPECT_FALSE(IsShown("exitPanel"));
+  EXPECT_EQ(TimesHeard("sfx/notice"), 1);
+  EXPECT_EQ(TimesHeard("sfx/close"), 0) << "one key, one sound";
   Back();
   Back();
   Tap("closeExitButton");
