@@ -38,6 +38,7 @@ void UpgradeManager::SetUpgradeSafe() {
     upgradeGold[num] = Discounted(price, game.battleMgr->goldSafeVal);
     view.upgradeGoldTxt[num]->SetText(IsAtCap(num) ? "최대" : ChangeNumber(upgradeGold[num]));
   }
+  CheckUpgradable();
 }
 
 void UpgradeManager::CheckUpgradable() {

@@ -18,9 +18,10 @@ class UpgradeManager : public Manager {
 
   /// Redraws the page from the levels, and rebuilds the battle's stats on them.
   void SetUpgradeInfo();
-  /// Works out the gold prices, less the battle's current saving.
+  /// Works out the gold prices, less the battle's current saving, and switches the buttons by them.
   void SetUpgradeSafe();
-  /// Switches on the buttons that can be paid for. Runs on every change of gold.
+  /// Switches on the buttons that can be paid for. Runs on every change of gold and of 인수, and
+  /// whenever a price changes.
   void CheckUpgradable();
   void ButtonUpgrade(int num);
 

@@ -16,6 +16,7 @@ void DataManager::SetGold(Gold value) {
 void DataManager::SetSpecial(int value) {
   special = value;
   view.specialTxt->SetText(FormatNumber(special));
+  game.upgradeMgr->CheckUpgradable();
 }
 
 void DataManager::SetContri(int value) {

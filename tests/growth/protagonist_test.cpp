@@ -1,5 +1,6 @@
 // The protagonist's page, played by taps: upgrades, skills, promotion, status and collections.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "battle/battle_manager.h"
@@ -43,12 +44,38 @@ TEST_F(Protagonist, AnUpgradeTakesItsPriceRaisesTheAttackAndIsSaved) {
   EXPECT_EQ(Stored("14_gold"), "58");
   EXPECT_EQ(Stored("22_upgrade_level"), "1,0,0,0,0,0");
 
-  // Enough for the old price keeps the button on, but buys nothing at the new one.
+  // The button goes off with the new price that the gold left cannot pay.
   SetGold(299 + 363);
   Hold("upgrade_0/Button01", 0.5);
-  EXPECT_TRUE(Shows("금화가 부족합니다"));
+  EXPECT_FALSE(IsEnabled("upgrade_0/Button01"));
   EXPECT_EQ(Stored("14_gold"), "363");
   EXPECT_EQ(Stored("22_upgrade_level"), "2,0,0,0,0,0");
+}
+
+TEST_F(Protagonist, TheUpgradeButtonsShowWhatCanBePaidFromTheFirstFrame) {
+  // A new account, with nothing yet earned: the guide's first step asks for track 0.
+  Start();
+  for (const char* button : {"upgrade_0/Button01", "upgrade_1/Button02", "upgrade_2/Button03"}) {
+    EXPECT_FALSE(IsEnabled(button)) << button;
+  }
+
+  // The premium tracks, at 10, 30 and 20 인수, follow 인수 without waiting for gold to change.
+  StartWith({{"22_upgrade_level", "0,490,0,0,0,0"}, {"15_special", "25"}, {"14_gold", "300"}});
+  const auto enabled = [this] {
+    std::string marks;
+    for (int track = 0; track < 6; ++track) {
+      const std::string button = fmt::format("upgrade_{}/Button0{}", track, track + 1);
+      marks += IsEnabled(button) ? '+' : '-';
+    }
+    return marks;
+  };
+  EXPECT_EQ(enabled(), "+--+-+");
+  ScrollTo("upgrade_3/Button04");
+  Tap("upgrade_3/Button04");
+  EXPECT_EQ(Stored("15_special"), "15");
+  EXPECT_EQ(enabled(), "+--+--");
+  Game().dataMgr->AddSpecial(15);
+  EXPECT_EQ(enabled(), "+--+++");
 }
 
 TEST_F(Protagonist, HoldingStopsAtTheCapWhichOpensThePremiumTracks) {
@@ -65,8 +92,7 @@ TEST_F(Protagonist, HoldingStopsAtTheCapWhichOpensThePremiumTracks) {
   Hold("upgrade_4/Button05", 1);
   EXPECT_EQ(Text("upgrade_4/upgradeInfoTxt"), "회심타 확률 100.0%");
   EXPECT_EQ(Text("Button05/upgradeGoldTxt"), "최대");
-  Tap("upgrade_3/Button04");
-  EXPECT_TRUE(Shows("인수가 부족합니다"));
+  EXPECT_FALSE(IsEnabled("upgrade_3/Button04"));
   EXPECT_EQ(Stored("15_special"), "5");
   EXPECT_EQ(Stored("22_upgrade_level"), "0,490,0,0,990,0");
 }
