@@ -34,13 +34,7 @@ void TreasureManager::SetTreasureInfo() {
   game.battleMgr->SetPlayerStatInfo();
 }
 
-void TreasureManager::OnPageShown() {
-  // Only when it has to be, since a rebuild takes a running fever's bonuses away.
-  for (int i = 0; i < kTreasureCount; ++i) {
-    if (treasureData[i] == 0 && game.dataMgr->GetTreasureLevel(i) > 0) return SetTreasureInfo();
-  }
-  ShowHoldings();
-}
+void TreasureManager::OnPageShown() { ShowHoldings(); }
 
 void TreasureManager::ShowHoldings() {
   for (int i = 0; i < kTreasureCount; ++i) {

@@ -23,7 +23,8 @@ class TreasureManager final : public Manager {
     return GetTreasureData(static_cast<int>(treasure));
   }
   /// Catches up with what has changed away from this screen: a treasure or a piece from the shop,
-  /// and the price of a draw.
+  /// and the price of a draw. The effect values, and the battle's stats with them, wait for the
+  /// next upgrade or draw.
   void OnPageShown();
 
   void ButtonUpgradeTreasure(int tNum);

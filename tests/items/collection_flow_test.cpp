@@ -9,6 +9,7 @@
 #include "items/weapon_manager.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
+#include "platform/slider.h"
 #include "platform/text.h"
 #include "scenes/wiring.h"
 #include "support/flow_test.h"
@@ -161,20 +162,33 @@ TEST_F(ItemFlow, TheSortMenuOrdersTheListOnDisplay) {
 }
 
 TEST_F(ItemFlow, WhatWasGivenOnAnotherTabShowsWhenItsOwnOpens) {
-  Open("tab_5", {});
+  Open("tab_5", {{"23_skill_level", "100,0,0,0,0,0,0,0,0,0"}});
   for (int copy = 0; copy < 2; ++copy) {
     GrantAndSave(Game(), {ItemKind::Hero, 3});
     GrantTreasureAndSave(Game(), 1);
   }
   Tap("tab_1");
   EXPECT_EQ(Text("cell_3/pieces"), "1");
-  Game().battleMgr->SetPlayerStatInfo();
-  EXPECT_EQ(Game().battleMgr->atk, 9);
+
+  // The treasure's value counts from its next upgrade, so a running fever keeps its bonus.
+  BattleManager& battle = *Game().battleMgr;
+  battle.SetPlayerStatInfo();
+  EXPECT_EQ(battle.atk, 9);
+  Slider& gauge = *battle.view.feverSlider;
+  gauge.SetValue(gauge.Maximum());
+  battle.ButtonStartFever();
+  const double inFever = battle.atk;
+  EXPECT_GT(inFever, 9);
   Tap("tab_3");
-  EXPECT_EQ(Text("treasure_1/tInfoTxt"), "일반 공격력 +10%");
-  EXPECT_DOUBLE_EQ(Game().battleMgr->atk, 9.9);
   EXPECT_EQ(Text("treasure_1/upgradeButton/price"), "1/1");
   EXPECT_FALSE(IsShown("treasure_1/lockPanel"));
+  EXPECT_EQ(Text("treasure_1/tInfoTxt"), "일반 공격력 +0%");
+  EXPECT_EQ(battle.atk, inFever);
+  EXPECT_TRUE(battle.isFever);
+
+  Tap("treasure_1/upgradeButton");
+  EXPECT_EQ(Text("treasure_1/tInfoTxt"), "일반 공격력 +20%");
+  EXPECT_DOUBLE_EQ(battle.atk, 9 * 1.2);
 }
 
 TEST_F(ItemFlow, EquipmentIsWornLevelledAndRaised) {
