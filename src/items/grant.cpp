@@ -27,6 +27,12 @@ bool AddCopy(Holding holding) {
 
 }  // namespace
 
+bool IsOwnedIn(OwnedWhere where, ItemKind kind, const Holding& holding) {
+  const bool byClass =
+      kind == ItemKind::Weapon || (kind == ItemKind::Armor && where == OwnedWhere::List);
+  return (byClass ? holding.stars : holding.level) > 0;
+}
+
 Holding HoldingOf(PlayerRecord& record, Item item) {
   const auto [kind, index] = item;
   if (index < 0 || index >= ItemCount(kind)) throw std::out_of_range("no such item");

@@ -20,6 +20,14 @@ struct Holding {
   int& pieces;
 };
 
+/// Where the equipment screen asks whether an item is owned. A grant gives the level and the class
+/// level together, so the two answers differ only for a record that was changed by hand.
+enum class OwnedWhere { List, Detail };
+
+/// The lists go by the class level of weapons and armors, the detail by that of weapons; all else
+/// goes by the level. For a hero or strategist the two are one.
+bool IsOwnedIn(OwnedWhere where, ItemKind kind, const Holding& holding);
+
 /// An index outside the kind abandons the operation.
 Holding HoldingOf(PlayerRecord& record, Item item);
 

@@ -21,7 +21,7 @@ constexpr int kFigureOrder = 10;
 }  // namespace
 
 void ItemDetail::Open(Item item, Holding holding) {
-  const bool owned = holding.IsOwned();
+  const bool owned = IsOwnedIn(OwnedWhere::Detail, item.kind, holding);
   const bool isEquipment = IsEquipment(item.kind);
   shown = item;
 

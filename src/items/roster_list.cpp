@@ -35,7 +35,7 @@ void RosterList::Redraw() {
   const std::vector<int> placed = PlacedItems();
   for (Item item{kind, 0}; const RosterCell& cell : cells) {
     const Holding holding = HoldingOf(*game.dataMgr, item);
-    const bool owned = holding.IsOwned();
+    const bool owned = IsOwnedIn(OwnedWhere::List, kind, holding);
     const int pieces = game.heroMgr->SparePieces(item);
     cell.picture.SetOwned(owned);
     cell.picture.SetStars(owned ? holding.stars : 0);

@@ -123,7 +123,7 @@ void WeaponManager::ShowDetail(Item item, const std::array<BonusLine, 2>& bonuse
   detail.ShowInUse("착용", worn);
   detail.ShowBonuses(bonuses);
   ShowSpecialInfo(item);
-  ShowWeaponInfo_2(holding.level);
+  ShowWeaponInfo_2(IsOwnedIn(OwnedWhere::Detail, item.kind, holding), holding.level);
 
   const ItemDetail::View& parts = detail.view;
   parts.changeButton->onClick = [this, item, worn] {
@@ -137,12 +137,12 @@ void WeaponManager::ShowSpecialInfo(Item item) {
   view.detail->ShowSpecial("착용 효과", WearingEffectText(item));
 }
 
-void WeaponManager::ShowWeaponInfo_2(int level) {
+void WeaponManager::ShowWeaponInfo_2(bool owned, int level) {
   const ItemDetail::View& parts = view.detail->view;
   parts.tempWeapon->node.Show();
-  parts.selectWeaponLvTxt->node.SetActive(level > 0);
+  parts.selectWeaponLvTxt->node.SetActive(owned);
   parts.selectWeaponLvTxt->SetText("Lv." + std::to_string(level));
-  parts.upgradeButton->node.SetActive(level > 0);
+  parts.upgradeButton->node.SetActive(owned);
   parts.upgradeGoldTxt->SetText(level >= kMaxEquipmentLevel ? "최대" : ChangeNumber(upgradeGold));
   view.weaponSelectPanel->Hide();
 }
@@ -158,7 +158,7 @@ void WeaponManager::HideWeaponInfo() {
 void WeaponManager::OpenSelect() { view.weaponSelectPanel->Show(); }
 
 void WeaponManager::ButtonEquipWeapon(Item item) {
-  if (!IsEquipment(item.kind) || !HoldingOf(*game.dataMgr, item).IsOwned()) return;
+  if (!IsEquipment(item.kind) || !IsOwnedInDetail(item)) return;
   game.soundMgr->EquipSoundOn();
   Wear(item.kind, item.index);
   game.tutoMgr->Report(GuideStep::Equip);
@@ -179,7 +179,11 @@ void WeaponManager::Wear(ItemKind kind, int index) {
 
 bool WeaponManager::CanRaise(ItemKind kind) const {
   return kind == selectCategory && view.detail->Shows(kind) &&
-         HoldingOf(*game.dataMgr, {kind, selectWeapon}).IsOwned();
+         IsOwnedInDetail({kind, selectWeapon});
+}
+
+bool WeaponManager::IsOwnedInDetail(Item item) const {
+  return IsOwnedIn(OwnedWhere::Detail, item.kind, HoldingOf(*game.dataMgr, item));
 }
 
 void WeaponManager::ButtonWeaponClassUp(ItemKind kind) {

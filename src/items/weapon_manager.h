@@ -91,10 +91,12 @@ class WeaponManager final : public Manager {
   void ShowDetail(Item item, const std::array<BonusLine, 2>& bonuses);
   void ShowSpecialInfo(Item item);
   /// Puts the parts that only equipment has into the detail.
-  void ShowWeaponInfo_2(int level);
+  void ShowWeaponInfo_2(bool owned, int level);
   void BindCells(ItemKind kind, void (WeaponManager::*action)(int));
   void Wear(ItemKind kind, int index);
   bool CanRaise(ItemKind kind) const;
+  /// The detail's buttons act only for what the detail shows as owned.
+  bool IsOwnedInDetail(Item item) const;
   Routine ShowEffect();
 
   ItemKind openKind = ItemKind::Weapon;

@@ -191,6 +191,40 @@ TEST_F(ItemFlow, WhatWasGivenOnAnotherTabShowsWhenItsOwnOpens) {
   EXPECT_DOUBLE_EQ(battle.atk, 9 * 1.2);
 }
 
+TEST_F(ItemFlow, EquipmentCountsAsOwnedByItsClassLevelOrItsLevelAsEachScreenReads) {
+  // Item 0 of each kind has a level and no class level, item 1 the other way round.
+  Open("tab_1", {{"28_weapon_level", ListOf(25, {{0, 1}})},
+                 {"29_weapon_class_level", ListOf(25, {{1, 1}})},
+                 {"31_armor_level", ListOf(16, {{0, 1}})},
+                 {"32_armor_class_level", ListOf(16, {{1, 1}})},
+                 {"34_acc_level", ListOf(11, {{0, 1}})},
+                 {"35_acc_class_level", ListOf(11, {{1, 1}})}});
+  Tap("heroTab_2");
+  const struct {
+    const char* tab;
+    int item;
+    bool inList, inDetail;
+  } cases[] = {{"weaponTab_0", 0, false, false}, {"weaponTab_0", 1, true, true},
+               {"weaponTab_1", 0, false, true},  {"weaponTab_1", 1, true, false},
+               {"weaponTab_2", 0, true, true},   {"weaponTab_2", 1, false, false}};
+  for (const auto& [tab, item, inList, inDetail] : cases) {
+    const std::string cell = "cell_" + std::to_string(item);
+    if (IsShown("heroInfoPanel")) Tap("heroInfoPanel/closeButton");
+    Tap(tab);
+    EXPECT_EQ(IsShown(cell + "/lvTxt"), inList) << tab << ' ' << cell;
+    ShowCell(item);
+    EXPECT_EQ(IsShown("ownPanel"), inDetail) << tab << ' ' << cell;
+    EXPECT_EQ(IsShown("upgradeButton"), inDetail) << tab << ' ' << cell;
+  }
+
+  // The armor that the detail counts as owned can be worn.
+  Tap("heroInfoPanel/closeButton");
+  Tap("weaponTab_1");
+  ShowCell(0);
+  Tap("changeButton");
+  EXPECT_EQ(Stored("42_weapon_equip"), "-1,0,-1");
+}
+
 TEST_F(ItemFlow, EquipmentIsWornLevelledAndRaised) {
   Open("tab_1", {{"14_gold", "18000"},
                  {"28_weapon_level", ListOf(25, {{0, 1}, {1, 99}})},
