@@ -22,8 +22,7 @@ constexpr float kStrikeSeconds = 1;
 constexpr float kPopupSpeed = 1.2f;
 constexpr float kPopupDamping = 1.5f;
 
-/// A text that drifts up from where it is put, and is gone after half a second, or as soon as the
-/// next one takes its place.
+/// A text that drifts up from where it is put, and is gone after half a second.
 class FloatingText final : public Behaviour {
  public:
   using Behaviour::Behaviour;
@@ -38,7 +37,6 @@ class FloatingText final : public Behaviour {
       const float dt = co_await NextFrame();
       node.Translate({0, kPixelsPerSecond * dt});
       left -= dt;
-      if (node.Parent()->Children().back().get() != &node) break;
     }
     node.Destroy();
   }

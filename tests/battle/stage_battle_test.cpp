@@ -7,6 +7,7 @@
 #include "battle/field_test.h"
 #include "growth/stage_manager.h"
 #include "platform/engine.h"
+#include "platform/inspect.h"
 #include "platform/pulse.h"
 #include "platform/slider.h"
 #include "record/data_manager.h"
@@ -276,6 +277,25 @@ TEST_F(StageBattle, ALungeLastsByTheAttackSpeedWithWhichTheGeneralWasCreated) {
     PlayUntil([&] { return Protagonist().Position() == Vec2{}; });
     EXPECT_NEAR(GetEngine().time.now - struck, seconds, 0.03) << speed;
   }
+}
+
+TEST_F(StageBattle, EachGoldAndExperienceTextStaysForHalfASecond) {
+  // A wave of three pays three times at once, and one experience gain.
+  StartAt(3, 1);
+  SetStrength(kIrresistible);
+  const auto shown = [this](const char* name) {
+    return static_cast<int>(FindShown(GetEngine(), name).size());
+  };
+  PlayUntil([&] { return BattleNumber() == 2; });
+  SetStrength(0);
+  EXPECT_EQ(shown("ExpText"), 1);
+  PlayUntil([&] { return shown("GoldText") > 0; });
+  WaitFrames(1);
+  EXPECT_EQ(shown("ExpText"), 0);
+  Wait(0.45);
+  EXPECT_EQ(shown("GoldText"), 3);
+  Wait(0.1);
+  EXPECT_EQ(shown("GoldText"), 0);
 }
 
 TEST_F(StageBattle, ALevelIsSavedAtOnceEvenAtTheTopOfTheCurve) {
