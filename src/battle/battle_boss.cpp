@@ -157,9 +157,11 @@ void BattleManager::CollectBossReward(int factor) {
 
 void BattleManager::ButtonGotoReview() {
   game.soundMgr->ClickSoundOn();
-  engine.localSettings.SetInt(kReviewKey, kReviewed);
   view.reviewPanel->Hide();
-  game.uiMgr->OpenLink(engine.settings.storeLink);
+  // Asked again later if the page did not open.
+  if (game.uiMgr->OpenLink(engine.settings.storeLink)) {
+    engine.localSettings.SetInt(kReviewKey, kReviewed);
+  }
 }
 
 void BattleManager::ButtonCloseReview() {

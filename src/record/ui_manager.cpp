@@ -74,9 +74,14 @@ Routine UiManager::HidePanel(Lease panel) {
   game.pool->ReleaseObject(panel);
 }
 
-void UiManager::OpenLink(const std::string& address) {
-  if (address.empty()) return ShowNotice(Notice::LinkNotSet);
-  if (!engine.system.OpenLink(address)) ShowNotice(Notice::LinkNotOpened);
+bool UiManager::OpenLink(const std::string& address) {
+  if (address.empty()) {
+    ShowNotice(Notice::LinkNotSet);
+    return false;
+  }
+  if (engine.system.OpenLink(address)) return true;
+  ShowNotice(Notice::LinkNotOpened);
+  return false;
 }
 
 }  // namespace hasol

@@ -40,8 +40,8 @@ class UiManager : public Manager {
   void ShowNotice(Notice notice);
   /// True, with the notice that says why, while a gate-breaking battle or a duel runs.
   bool RefuseDuringTimedMode();
-  /// Opens one of the settings' addresses in the browser, or says why it cannot.
-  void OpenLink(const std::string& address);
+  /// Opens one of the settings' addresses in the browser, or says why it cannot. True if it opened.
+  bool OpenLink(const std::string& address);
 
   struct View {
     Node* uiCanvas;  ///< The toasts' parent.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <fstream>
 
 #include "battle/backdrop.h"
 #include "battle/damage_popup.h"
@@ -201,7 +202,18 @@ TEST_F(StageBattle, EveryTwoHundredthRewardAsksForAReviewUntilOneIsGiven) {
   GetEngine().localSettings.SetInt("Review", 198);
   EXPECT_FALSE(collect());
   EXPECT_TRUE(collect());
+  // Without a store link nothing opens, so the prompt comes back.
   Tap("gotoReviewButton");
+  EXPECT_TRUE(Shows("연결할 주소가 설정되지 않았습니다"));
+  EXPECT_FALSE(IsShown("reviewPanel"));
+  EXPECT_EQ(GetEngine().localSettings.GetInt("Review"), 200);
+
+  std::ofstream(DataFolder() / "settings.toml") << "store_link = 'https://store.test'";
+  Restart();
+  GetEngine().localSettings.SetInt("Review", 399);
+  EXPECT_TRUE(collect());
+  Tap("gotoReviewButton");
+  EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"https://store.test"});
   EXPECT_FALSE(collect());
   EXPECT_EQ(GetEngine().localSettings.GetInt("Review"), -1);
 }
