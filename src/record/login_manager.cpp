@@ -87,6 +87,16 @@ void LoginManager::CheckUserIndex() {
   });
 }
 
+void LoginManager::ButtonOpenStore() {
+  game.soundMgr->ClickSoundOn();
+  game.uiMgr->OpenLink(engine.settings.storeLink);
+}
+
+void LoginManager::ButtonQuit() {
+  game.soundMgr->ClickSoundOn();
+  engine.Quit();
+}
+
 void LoginManager::ShowIntro() {
   view.intro->Show();
   engine.tweens.Type(*view.introTxt, engine.assets.GetProse("intro"), kIntroSeconds,

@@ -19,6 +19,9 @@ class LoginManager : public Manager {
 
   void Start() override;
   void ButtonCreateUser();
+  // The version panel's two ways on.
+  void ButtonOpenStore();
+  void ButtonQuit();
   /// On the loading panel, for as long as that exists.
   void ShowStatus(std::string text);
 

@@ -1,6 +1,7 @@
 // What covers the main screen until the game starts: the loading panel, the version gate, the intro
 // and the nickname.
 
+#include "platform/engine.h"
 #include "platform/nickname.h"
 #include "record/game_manager.h"
 #include "record/login_manager.h"
@@ -16,11 +17,19 @@ Node& AddBackdrop(Node& layer, std::string name, float brightness) {
   return backdrop;
 }
 
-void AddVersionPanel(LoginManager& login) {
+void AddVersionPanel(LoginManager& login, bool hasStore) {
   const Dialog dialog =
-      AddDialog(*login.view.loadingPanel, "versionPanel", {600, 280}, "업데이트 안내");
-  AddText(*dialog.body, "text", {40, Dialog::kTop, 520, 160},
+      AddDialog(*login.view.loadingPanel, "versionPanel", {600, 340}, "업데이트 안내");
+  AddText(*dialog.body, "text", {40, Dialog::kTop, 520, 130},
           "이 버전으로는 접속할 수 없습니다.\n최신 버전으로 업데이트해 주세요.", Regular(24));
+  // Without a store page, quitting is the one way on.
+  const Rect left{50, 240, 240, 72}, right{310, 240, 240, 72}, middle{180, 240, 240, 72};
+  if (hasStore) {
+    AddButton(*dialog.body, "storeButton", left, "스토어로 이동", ButtonLook::Gold,
+              [&login] { login.ButtonOpenStore(); });
+  }
+  AddButton(*dialog.body, "quitButton", hasStore ? right : middle, "게임 종료",
+            hasStore ? ButtonLook::Dark : ButtonLook::Gold, [&login] { login.ButtonQuit(); });
   login.view.versionPanel = dialog.root;
 }
 
@@ -49,7 +58,7 @@ void BuildLogin(MainScene& scene) {
   AddPicture(loading, "logo", {160, 170, 400, 200}, "title/logo");
   login.view.debugTxt =
       &AddText(loading, "debugTxt", {30, 860, 660, 90}, "", Plain(Outlined(24, kPaleGold)));
-  AddVersionPanel(login);
+  AddVersionPanel(login, !scene.engine.settings.storeLink.empty());
   AddNicknamePanel(login);
 
   Node& intro = AddBackdrop(*scene.layers.loading, "intro", 0.2f);

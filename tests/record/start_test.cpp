@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "platform/engine.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
@@ -58,6 +60,16 @@ TEST_F(StartUp, AnotherVersionEndsOnTheVersionPanel) {
   Wait(30);
   EXPECT_TRUE(IsShown("versionPanel"));
   EXPECT_FALSE(IsShown("userNameInput"));
+  EXPECT_FALSE(IsShown("storeButton")) << "no store page is set";
+  Tap("quitButton");
+  EXPECT_TRUE(HasQuit());
+
+  std::ofstream(DataFolder() / "settings.toml") << "store_link = 'https://store.test'";
+  PassTitle();
+  WaitFor("storeButton", 30);
+  Tap("storeButton");
+  EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"https://store.test"});
+  EXPECT_TRUE(IsShown("versionPanel"));
 }
 
 TEST_F(StartUp, WithoutNetworkThePlayerIsToldSoAndSignedInWhenItComes) {
