@@ -117,6 +117,21 @@ Assets::Assets(std::filesystem::path assetFolder) : folder(std::move(assetFolder
   });
 }
 
+std::string FileLink(const std::filesystem::path& file) {
+  std::string link = "file://";
+  for (const char byte : std::filesystem::absolute(file).lexically_normal().string()) {
+    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                       (byte >= '0' && byte <= '9') ||
+                       std::string_view("-._~/").find(byte) != std::string_view::npos;
+    link += plain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+  }
+  return link;
+}
+
+std::string Assets::LinkTo(const std::filesystem::path& file) const {
+  return FileLink(folder / file);
+}
+
 std::filesystem::path Assets::DefaultFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
          "share/hasol";

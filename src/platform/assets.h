@@ -86,6 +86,9 @@ struct Puppet {
   std::map<std::string, Motion, std::less<>> motions;
 };
 
+/// "file://" and the absolute path, with every byte but letters, digits, "-._~" and "/" escaped.
+std::string FileLink(const std::filesystem::path& file);
+
 class Assets {
  public:
   template <class T>
@@ -99,6 +102,8 @@ class Assets {
   static std::filesystem::path DefaultFolder();
 
   const std::filesystem::path& Folder() const { return folder; }
+  /// A link that a browser can open to a file of the folder, such as "documents/terms.html".
+  std::string LinkTo(const std::filesystem::path& file) const;
   const std::vector<AtlasPage>& Pages() const { return pages; }
   const ByName<Sprite>& Sprites() const { return sprites; }
   const ByName<Puppet>& Puppets() const { return puppets; }

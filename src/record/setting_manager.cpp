@@ -15,6 +15,8 @@ namespace {
 constexpr char kSfxKey[] = "SfxNum", kBgmKey[] = "BgmNum";
 constexpr char kShakeKey[] = "Shake", kEffectKey[] = "Effect";
 constexpr int kDefaultStep = 5;
+/// Installed with the game, and opened while no other terms page is set.
+constexpr char kTermsPage[] = "documents/terms.html";
 
 float VolumeOf(int step) { return static_cast<float>(step) * 0.1f; }
 
@@ -90,7 +92,10 @@ void SettingManager::ButtonCloseSetting() {
 
 void SettingManager::ButtonCafe() { OpenLink(engine.settings.forumLink); }
 void SettingManager::ButtonReview() { OpenLink(engine.settings.storeLink); }
-void SettingManager::ButtonToc() { OpenLink(engine.settings.termsLink); }
+void SettingManager::ButtonToc() {
+  const std::string& address = engine.settings.termsLink;
+  OpenLink(address.empty() ? engine.assets.LinkTo(kTermsPage) : address);
+}
 
 void SettingManager::OpenLink(const std::string& address) {
   game.soundMgr->ClickSoundOn();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "platform/assets.h"
 #include "platform/bare_engine.h"
 #include "platform/big_int.h"
 #include "platform/numbers.h"
@@ -118,6 +119,15 @@ TEST(Text, ShrinksToFitDownToItsSmallestSize) {
   NoDevices font;
   EXPECT_EQ(LayOutText("12345", {.size = 30}, {100, 40}, font).size, 20);
   EXPECT_FALSE(LayOutText("12345", {.size = 30, .minSize = 21}, {100, 40}, font).fits);
+}
+
+TEST(FileLinks, EscapeAllButLettersDigitsAndSlashes) {
+  EXPECT_EQ(FileLink("/opt/hasol/share/hasol/documents/terms.html"),
+            "file:///opt/hasol/share/hasol/documents/terms.html");
+  EXPECT_EQ(FileLink("/home/하솔/my games/a#b?c%d.html"),
+            "file:///home/%ED%95%98%EC%86%94/my%20games/a%23b%3Fc%25d.html");
+  EXPECT_EQ(FileLink("/a/./b/../c-d_e~f.html"), "file:///a/c-d_e~f.html");
+  EXPECT_TRUE(FileLink("relative.html").starts_with("file:///")) << "it is made absolute";
 }
 
 TEST(LocalSettings, OutlastTheGameAndFallBackToDefaultsWhenDamaged) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "platform/audio_source.h"
@@ -51,6 +53,20 @@ TEST_F(Shell, EachLinkOpensItsAddressFromTheSettingsFile) {
     Tap(button);
   EXPECT_EQ(OpenedLinks(),
             (std::vector<std::string>{"https://a.test", "https://b.test", "https://c.test"}));
+}
+
+TEST_F(Shell, WithoutATermsLinkTheTermsInstalledWithTheGameOpen) {
+  Tap("settingButton");
+  Tap("tocButton");
+  ASSERT_EQ(OpenedLinks().size(), 1u);
+  const std::string& link = OpenedLinks()[0];
+  ASSERT_TRUE(link.starts_with("file:///")) << link;
+  const std::filesystem::path page = link.substr(std::string_view("file://").size());
+  EXPECT_EQ(page, GetEngine().assets.Folder() / "documents/terms.html");
+  std::ifstream file(page);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_THAT(text, testing::HasSubstr("이용 약관")) << page;
+  EXPECT_FALSE(Shows("연결할 주소가 설정되지 않았습니다"));
 }
 
 TEST_F(Shell, TheBackKeyClosesAPanelThenAsksAndThenDoesNothing) {

@@ -47,6 +47,10 @@ def build(sources: Path, output: Output):
     output.write_json("puppets.json", made)
     sounds.build(sources, cache, output)
     output.write_json("prose.json", flatten(read_tables(sources / "prose")))
+    # Pages that the game opens in the browser, such as the terms, are copied as they are.
+    for document in sorted((sources / "documents").glob("*.html")):
+        output.write("documents/" + document.name, document.read_bytes())
+    output.drop_stale("documents")
     cache.drop_unused()
 
 
