@@ -73,6 +73,16 @@ void LoginManager::CheckNewUser() {
     if (!reply.Ok()) return ShowStatus("데이터 베이스 오류");
     ShowStatus("하솔 형님 호출 완료");
     if (!reply.value.Children().empty()) return CheckUserIndex();
+    CheckRemovedNickname();
+  });
+}
+
+void LoginManager::CheckRemovedNickname() {
+  // A player with an index but no nickname had his nickname taken away by the operator. He chooses
+  // a new one and keeps his account.
+  engine.backend.Read(UserPath("userIndex"), [this](const DbReply& reply) {
+    if (!reply.Ok()) return ShowStatus("데이터 베이스 오류");
+    isRenaming = reply.value.Exists();
     view.loadingPanel->Hide();
     ShowIntro();
   });
@@ -83,6 +93,7 @@ void LoginManager::CheckUserIndex() {
     if (!reply.Ok()) return ShowStatus("데이터 베이스 오류");
     // A nickname without an index is an account whose creation broke off.
     if (!reply.value.Exists()) return CheckUserStamp();
+    view.createUserPanel->Hide();
     game.dbMgr->SetDatabase(userID, false);
   });
 }
@@ -109,6 +120,7 @@ void LoginManager::CloseIntro() {
   view.loadingPanel->Show();
   view.createUserPanel->Show();
   view.userNameInput->Focus();
+  if (isRenaming) ShowStatus("운영자가 닉네임을 지웠습니다. 새 닉네임을 정해 주십시오.");
 }
 
 void LoginManager::ButtonCreateUser() {
@@ -123,8 +135,9 @@ void LoginManager::ButtonCreateUser() {
   engine.backend.Read("users", [this, name](const DbReply& reply) {
     if (reply.status == DbReply::Status::Cancelled) return;
     if (!reply.Ok()) return ShowStatus("task faulted");
+    // His own, written by an attempt whose index step failed, is his to claim again.
     const bool taken = std::ranges::any_of(reply.value.Children(), [&](const DbChild& user) {
-      return user.value.Child("username/name").Text() == name;
+      return user.key != userID && user.value.Child("username/name").Text() == name;
     });
     taken ? RefuseTakenNickname() : ClaimNickname(name);
   });
@@ -135,7 +148,7 @@ void LoginManager::ClaimNickname(const std::string& name) {
   engine.backend.Write(UserPath("username/name"), DbValue(name), [this](const DbReply& reply) {
     if (reply.status == DbReply::Status::Refused) return RefuseTakenNickname();
     if (!reply.Ok()) return ShowStatus("task faulted");
-    CheckUserStamp();
+    isRenaming ? CheckUserIndex() : CheckUserStamp();
   });
 }
 
@@ -151,8 +164,9 @@ void LoginManager::CheckUserStamp() {
   };
   engine.backend.Transact("UserStamp/UserStampVal", next, [this](const DbReply& reply) {
     if (!reply.Ok()) {
-      return LogError(reply.status == DbReply::Status::Cancelled ? "task IsCanceled"
-                                                                 : "task is Faulted");
+      LogError(reply.status == DbReply::Status::Cancelled ? "task IsCanceled" : "task is Faulted");
+      ShowStatus("닉네임을 만들지 못했습니다. 다시 시도해 주세요.");
+      return view.createButton->SetInteractable(true);
     }
     engine.backend.Write(UserPath("userIndex/index"), reply.value);
     ShowStatus("닉네임 생성 완료");

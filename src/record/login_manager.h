@@ -45,6 +45,7 @@ class LoginManager : public Manager {
   void Login(const std::string& authCode);
   void CheckNewUser();
   void CheckUserIndex();
+  void CheckRemovedNickname();
   void ShowIntro();
   void CloseIntro();
   void ClaimNickname(const std::string& name);
@@ -53,6 +54,7 @@ class LoginManager : public Manager {
   std::string UserPath(const char* below) const { return "users/" + userID + '/' + below; }
 
   Node* tempPlayer = nullptr;
+  bool isRenaming = false;  ///< He has an index, and only his nickname is missing.
 };
 
 }  // namespace hasol

@@ -143,6 +143,38 @@ TEST_F(StartUp, AnAccountWhoseCreationBrokeOffIsCompletedAndKeepsWhatItHas) {
   EXPECT_TRUE(Database().Get(User("/userIndex/index")).Exists());
 }
 
+TEST_F(StartUp, APlayerWhoseNicknameTheOperatorRemovedChoosesANewOneAndKeepsHisAccount) {
+  StartWith({{"15_special", "1234567"}});
+  const DbValue index = Database().Get(User("/userIndex/index"));
+  const DbValue counter = Database().Get("UserStamp/UserStampVal");
+  Quit();
+  Database().Remove(User("/username"));
+
+  PassTitle();
+  WaitFor("userNameInput", 30);
+  EXPECT_EQ(Text("debugTxt"), "운영자가 닉네임을 지웠습니다. 새 닉네임을 정해 주십시오.");
+  OfferName(*this, "새바람");
+  ASSERT_TRUE(WaitUntil([&] { return !IsShown("loadingPanel"); }, 10)) << ScreenText();
+  EXPECT_EQ(Text("userNameTxt"), "새바람");
+  EXPECT_EQ(Text("specialTxt"), "1,234,567");
+  EXPECT_EQ(Database().Get(User("/userIndex/index")), index);
+  EXPECT_EQ(Database().Get("UserStamp/UserStampVal"), counter);
+}
+
+TEST_F(StartUp, AFailedIndexStepSaysSoAndTheSameNicknameCanBeTriedAgain) {
+  faults.failedTransact = true;
+  options.interpose = Suffering(faults);
+  OfferName(*this, "청풍");
+  Wait(0.5);
+  EXPECT_EQ(Text("debugTxt"), "닉네임을 만들지 못했습니다. 다시 시도해 주세요.");
+  EXPECT_TRUE(IsEnabled("createButton"));
+
+  faults.failedTransact = false;
+  Tap("createButton");
+  ASSERT_TRUE(WaitUntil([&] { return !IsShown("loadingPanel"); }, 10)) << ScreenText();
+  EXPECT_EQ(Text("userNameTxt"), "청풍");
+}
+
 TEST_F(StartUp, AValueThatCannotBeUsedIsNamedAndNothingIsWritten) {
   Start();
   Quit();

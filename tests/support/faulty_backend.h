@@ -16,6 +16,7 @@ struct Faults {
   std::optional<std::string> failedRead;  ///< Reads of exactly this path fail.
   bool webIsDown = false;
   std::optional<std::string> webBody;  ///< What every web request gets instead of its answer.
+  bool failedTransact = false;         ///< Every transaction fails.
 };
 
 class FaultyBackend final : public Backend {
@@ -46,6 +47,7 @@ class FaultyBackend final : public Backend {
     service.Merge(path, children, done);
   }
   void Transact(const std::string& path, Change change, OnReply done) override {
+    if (faults.failedTransact) return done({DbReply::Status::Failed, {}, "broken"});
     service.Transact(path, change, done);
   }
   void Subscribe(const std::string& path, std::function<void(const DbValue&)> changed) override {
