@@ -43,7 +43,8 @@ constexpr std::pair<Notice, std::string_view> kTexts[] = {
     {Notice::LastCastle, "마지막 관문입니다."},
     {Notice::NicknameEmpty, "닉네임을 입력하세요"},
     {Notice::NicknameTaken, "이미 사용 중인 닉네임입니다"},
-    {Notice::NicknameInvalid, "닉네임에 , [ ] < > 는 쓸 수 없습니다"},
+    {Notice::NicknameInvalid,
+     "닉네임에 , [ ] < > : 와 보이지 않는 문자,\n앞뒤 공백, 겹친 공백은 쓸 수 없습니다"},
     {Notice::LinkNotSet, "연결할 주소가 설정되지 않았습니다"},
     {Notice::LinkNotOpened, "브라우저를 열 수 없습니다"},
 };
