@@ -8,12 +8,11 @@
 #include "battle/wearing_effects.h"
 #include "items/companion_bonus.h"
 #include "items/equipment_bonus.h"
+#include "platform/shared_tables.h"
 #include "record/player_record.h"
 
 namespace hasol {
 
-inline constexpr float kMaxMoveSpeed = 9;
-inline constexpr float kMaxAttackSpeed = 12;
 /// The maximum of the fever gauge without a treasure.
 inline constexpr float kBaseFeverGauge = 10;
 

@@ -13,8 +13,6 @@ namespace hasol {
 namespace {
 
 constexpr std::size_t kBattleValues = 8;
-/// Far below any real speed; at 0 an opponent would never swing.
-constexpr float kSlowest = 0.01f;
 
 template <class T>
 bool ReadNumber(std::string_view text, T& number, std::type_identity_t<T> lowest,
@@ -75,8 +73,8 @@ bool DuelSnapshot::SetMatchBattleInfo(std::string_view text) {
          ReadNumber(pieces[3], matchUserCriAtkVal, 0) &&
          ReadNumber(pieces[4], matchUserSuperCriPerVal, 0) &&
          ReadNumber(pieces[5], matchUserSuperCriAtkVal, 0) &&
-         ReadNumber(pieces[6], matchAtkSpeed, kSlowest, kMaxAttackSpeed) &&
-         ReadNumber(pieces[7], matchMoveSpeed, kSlowest, kMaxMoveSpeed);
+         ReadNumber(pieces[6], matchAtkSpeed, kSlowestSpeed, kMaxAttackSpeed) &&
+         ReadNumber(pieces[7], matchMoveSpeed, kSlowestSpeed, kMaxMoveSpeed);
 }
 
 bool DuelSnapshot::SetMatchEquipHeroInfo(std::string_view text) {

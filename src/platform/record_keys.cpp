@@ -1,90 +1,105 @@
-#include "record/record_keys.h"
+#include "platform/record_keys.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace hasol {
 namespace {
 
+struct Form {
+  RecordForm kind = RecordForm::Integer;
+  int listSize = 0;
+};
+
+constexpr Form kInteger;
+constexpr Form kGold{RecordForm::Gold};
+constexpr Form kFloat{RecordForm::Float};
+constexpr Form kTime{RecordForm::Time};
+constexpr Form List(int size) { return {RecordForm::List, size}; }
+
 struct KeyRow {
   std::string_view name;
+  Form form;
   std::string_view newAccount;
   int times = 1;  ///< `newAccount` stands this many times in the list.
 };
 
 constexpr KeyRow kKeys[] = {
-    {"10_player_state", "1"},
-    {"11_player_level", "1"},
-    {"12_player_class_level", "1"},
-    {"13_player_exp", "0"},
-    {"14_gold", "0"},
-    {"15_special", "0"},
-    {"16_contri", "0"},
-    {"17_gold_coin", "0"},
-    {"18_cur_story", "1"},
-    {"19_max_story", "1"},
-    {"20_cur_stage", "1"},
-    {"21_max_stage", "1"},
-    {"22_upgrade_level", "0,0,0,0,0,0"},
-    {"23_skill_level", "1,1,1,0,0,0,0,0,0,0"},
-    {"24_hero_level", "0", 59},
-    {"25_hero_piece", "0", 59},
-    {"26_magic_level", "0", 21},
-    {"27_magic_piece", "0", 21},
-    {"28_weapon_level", "0", 25},
-    {"29_weapon_class_level", "0", 25},
-    {"30_weapon_piece", "0", 25},
-    {"31_armor_level", "0", 16},
-    {"32_armor_class_level", "0", 16},
-    {"33_armor_piece", "0", 16},
-    {"34_acc_level", "0", 11},
-    {"35_acc_class_level", "0", 11},
-    {"36_acc_piece", "0", 11},
-    {"37_treasure_level", "0", 12},
-    {"38_treasure_piece", "0", 12},
-    {"39_quest_level", "0", 20},
-    {"40_hero_equip", "-1,-1,-1"},
-    {"41_magic_equip", "-1,-1,-1"},
-    {"42_weapon_equip", "-1,-1,-1"},
-    {"43_gacha_num", "0"},
-    {"44_treasure_num", "0"},
-    {"45_play_time", "0"},
-    {"46_ads_num", "0"},
-    {"47_dead_enemy", "0"},
-    {"48_castle_max", "0", 10},
-    {"49_castle_ticket", "3"},
-    {"50_pvp_ticket", "3"},
-    {"51_pvp_search_num", "0"},
-    {"52_story_max", "1"},
-    {"53_tuto_num", "1"},
-    {"54_castle_total", "0"},
-    {"55_pvp_total", "0"},
-    {"56_hero_collect_level", "0", 12},
-    {"57_normal_package", "0,0,0,0,0"},
-    {"58_once_package", "0,0,0,0,0"},
-    {"59_month_package", "0,0,0,0"},
-    {"60_last_match", "36"},
-    {"61_sys_date", "0"},
-    {"62_mission_level", "0", 12},
-    {"63_block", "0"},
-    {"64_random_val"},
-    {"65_pvp_class", "1"},
-    {"66_pvp_score"},
-    {"67_pvp_user", "0"},
-    {"68_daily_castle"},
-    {"69_daily_pvp"},
-    {"70_coupon_list"},
-    {"71_reward_day"},
-    {"72_y_coupon"},
-    {"73_cafe_coupon"},
-    {"74_login_time"},
-    {"75_exit_time"},
-    {"76_reset_val"},
-    {"77_event_val"},
-    {"78_castle_num"},
+    {"10_player_state", kInteger, "1"},
+    {"11_player_level", kInteger, "1"},
+    {"12_player_class_level", kInteger, "1"},
+    {"13_player_exp", kInteger, "0"},
+    {"14_gold", kGold, "0"},
+    {"15_special", kInteger, "0"},
+    {"16_contri", kInteger, "0"},
+    {"17_gold_coin", kInteger, "0"},
+    {"18_cur_story", kInteger, "1"},
+    {"19_max_story", kInteger, "1"},
+    {"20_cur_stage", kInteger, "1"},
+    {"21_max_stage", kInteger, "1"},
+    {"22_upgrade_level", List(kUpgradeCount), "0,0,0,0,0,0"},
+    {"23_skill_level", List(kSkillCount), "1,1,1,0,0,0,0,0,0,0"},
+    {"24_hero_level", List(kHeroCount), "0", kHeroCount},
+    {"25_hero_piece", List(kHeroCount), "0", kHeroCount},
+    {"26_magic_level", List(kMagicCount), "0", kMagicCount},
+    {"27_magic_piece", List(kMagicCount), "0", kMagicCount},
+    {"28_weapon_level", List(kWeaponCount), "0", kWeaponCount},
+    {"29_weapon_class_level", List(kWeaponCount), "0", kWeaponCount},
+    {"30_weapon_piece", List(kWeaponCount), "0", kWeaponCount},
+    {"31_armor_level", List(kArmorCount), "0", kArmorCount},
+    {"32_armor_class_level", List(kArmorCount), "0", kArmorCount},
+    {"33_armor_piece", List(kArmorCount), "0", kArmorCount},
+    {"34_acc_level", List(kAccCount), "0", kAccCount},
+    {"35_acc_class_level", List(kAccCount), "0", kAccCount},
+    {"36_acc_piece", List(kAccCount), "0", kAccCount},
+    {"37_treasure_level", List(kTreasureCount), "0", kTreasureCount},
+    {"38_treasure_piece", List(kTreasureCount), "0", kTreasureCount},
+    {"39_quest_level", List(kQuestCount), "0", kQuestCount},
+    {"40_hero_equip", List(kSlotCount), "-1,-1,-1"},
+    {"41_magic_equip", List(kSlotCount), "-1,-1,-1"},
+    {"42_weapon_equip", List(kSlotCount), "-1,-1,-1"},
+    {"43_gacha_num", kInteger, "0"},
+    {"44_treasure_num", kInteger, "0"},
+    {"45_play_time", kFloat, "0"},
+    {"46_ads_num", kInteger, "0"},
+    {"47_dead_enemy", kInteger, "0"},
+    // A new account's list is one short: the last gate came later.
+    {"48_castle_max", List(kCastleCount), "0", kCastleCount - 1},
+    {"49_castle_ticket", kInteger, "3"},
+    {"50_pvp_ticket", kInteger, "3"},
+    {"51_pvp_search_num", kInteger, "0"},
+    {"52_story_max", kInteger, "1"},
+    {"53_tuto_num", kInteger, "1"},
+    {"54_castle_total", kInteger, "0"},
+    {"55_pvp_total", kInteger, "0"},
+    {"56_hero_collect_level", List(kCollectionCount), "0", kCollectionCount},
+    {"57_normal_package", List(kNormalPackCount), "0,0,0,0,0"},
+    {"58_once_package", List(kOncePackCount), "0,0,0,0,0"},
+    {"59_month_package", List(kMonthPackCount), "0,0,0,0"},
+    {"60_last_match", kInteger, "36"},
+    {"61_sys_date", kInteger, "0"},
+    {"62_mission_level", List(kMissionCount), "0", kMissionCount},
+    {"63_block", kInteger, "0"},
+    {"64_random_val", kInteger},
+    {"65_pvp_class", kInteger, "1"},
+    {"66_pvp_score", kInteger},
+    {"67_pvp_user", kInteger, "0"},
+    {"68_daily_castle", kInteger},
+    {"69_daily_pvp", kInteger},
+    {"70_coupon_list", List(kCouponCount)},
+    {"71_reward_day", kInteger},
+    {"72_y_coupon", kInteger},
+    {"73_cafe_coupon", List(kCafeCouponCount)},
+    {"74_login_time", kTime},
+    {"75_exit_time", kTime},
+    {"76_reset_val", kInteger},
+    {"77_event_val", kInteger},
+    {"78_castle_num", kInteger},
 };
 
 constexpr int IndexOf(RecordKey key) {
@@ -95,6 +110,36 @@ static_assert(std::size(kKeys) == IndexOf(kLastRecordKey) + 1);
 }  // namespace
 
 std::string_view NameOf(RecordKey key) { return kKeys[IndexOf(key)].name; }
+
+std::optional<RecordKey> RecordKeyNamed(std::string_view name) {
+  const auto* row = std::ranges::find(kKeys, name, &KeyRow::name);
+  if (row == std::end(kKeys)) return std::nullopt;
+  return static_cast<RecordKey>(static_cast<int>(kFirstRecordKey) + (row - std::begin(kKeys)));
+}
+
+RecordForm FormOf(RecordKey key) { return kKeys[IndexOf(key)].form.kind; }
+
+int ListSizeOf(RecordKey key) { return kKeys[IndexOf(key)].form.listSize; }
+
+bool IsInForm(RecordKey key, std::string_view text) {
+  switch (FormOf(key)) {
+    case RecordForm::Integer:
+      return Parse<int>(text).has_value();
+    case RecordForm::Gold:
+      return Parse<std::uint64_t>(text).has_value();
+    case RecordForm::Float: {
+      const std::optional<float> number = Parse<float>(text);
+      return number && std::isfinite(*number);
+    }
+    case RecordForm::Time:
+      return ParseKoreanTime(text).has_value();
+    case RecordForm::List: {
+      std::vector<int> list(static_cast<std::size_t>(ListSizeOf(key)));
+      return ParseList(text, list);
+    }
+  }
+  return false;
+}
 
 std::optional<std::string> NewAccountText(RecordKey key) {
   const KeyRow& row = kKeys[IndexOf(key)];

@@ -6,7 +6,7 @@
 
 #include "record/managers.h"
 #include "record/player_record.h"
-#include "record/record_keys.h"
+#include "platform/record_keys.h"
 
 namespace hasol {
 

@@ -9,29 +9,11 @@
 #include <string>
 
 #include "items/item_kind.h"
+#include "platform/record_keys.h"
 
 namespace hasol {
 
 using Gold = std::uint64_t;
-
-inline constexpr int kHeroCount = 59;
-inline constexpr int kMagicCount = 21;
-inline constexpr int kWeaponCount = 25;
-inline constexpr int kArmorCount = 16;
-inline constexpr int kAccCount = 11;
-inline constexpr int kTreasureCount = 12;
-inline constexpr int kUpgradeCount = 6;
-inline constexpr int kSkillCount = 10;
-inline constexpr int kQuestCount = 20;
-inline constexpr int kMissionCount = 12;
-inline constexpr int kCollectionCount = 12;
-inline constexpr int kCastleCount = 11;
-inline constexpr int kStoryCount = 11;
-inline constexpr int kStagesPerStory = 100;
-inline constexpr int kPromotionStates = 4;
-inline constexpr int kDuelClasses = 12;
-inline constexpr int kSlotCount = 3;
-inline constexpr int kEmptySlot = -1;
 
 using Slots = std::array<int, kSlotCount>;
 
@@ -90,12 +72,13 @@ struct PlayerRecord {
   int pvpSeachNum = 0;    ///< Searches made today.
 
   // Packs, coupons and the calendar.
-  std::array<int, 5> normalPackage{};
-  std::array<int, 8> oncePackage{};
-  std::array<int, 4> monthPackage{};  ///< The pass's days left, then how often each pack was had.
+  std::array<int, kNormalPackCount> normalPackage{};
+  std::array<int, kOncePackCount> oncePackage{};
+  std::array<int, kMonthPackCount>
+      monthPackage{};  ///< The pass's days left, then how often each pack was had.
   int eventVal = 0;
-  std::array<int, 10> couponCheck{};
-  std::array<int, 20> cafeCouponCheck{};
+  std::array<int, kCouponCount> couponCheck{};
+  std::array<int, kCafeCouponCount> cafeCouponCheck{};
   int yCouponCheck = 0;
   int sysDate = 0, rewardDay = 0;
   int dailyCastle = 0, dailyPvp = 0;  ///< 1 once today's ticket has been bought.

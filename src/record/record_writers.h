@@ -3,7 +3,7 @@
 #pragma once
 
 #include "record/player_record.h"
-#include "record/record_keys.h"
+#include "platform/record_keys.h"
 
 namespace hasol {
 

@@ -247,6 +247,9 @@ TEST_F(DuelTest, HouseRivalsYieldToAPlayerOfTheirClassButNotToOneFarBelowIt) {
 
 TEST_F(DuelTest, AClassChangeMovesTheDirectoryEntry) {
   Begin(kStrong + StoredValues{{"67_pvp_user", "1"}, {"66_pvp_score", "98"}});
+  // Only beside a snapshot that can be fought.
+  Game().pvpMgr->SetPvpBattleInfo();
+  Game().dbMgr->SavePvpScore(Game().dataMgr->pvpScore);
   Game().dbMgr->AddPvpScore();
   const double attack = Battle().atk;
   Tap("pvpButton");
@@ -349,7 +352,12 @@ TEST_F(DuelTest, TwoProfilesOfOneDataFolderMeet) {
     Database().Set(std::string("PvpClass/1/") + rival, DbValue());
   }
   TestPlayer other(DataFolder(), "달빛", "other");
-  other.StartWith(kStrong + StoredValues{{"24_hero_level", "0,1"}, {"40_hero_equip", "-1,-1,1"}});
+  other.StartWith(kStrong + StoredValues{{"24_hero_level", "0,1"},
+                                         {"40_hero_equip", "-1,-1,1"},
+                                         {"53_tuto_num", "35"}});
+  // He is listed once he has opened the duel screen, and beaten a boss.
+  other.Tap("pvpButton");
+  other.Back();
   ASSERT_TRUE(other.WaitUntil([&] { return other.IsShown("bossResultPanel"); }, 60));
   other.Quit();
 

@@ -5,6 +5,7 @@
 
 #include "platform/chat_log.h"
 #include "platform/nickname.h"
+#include "platform/record_keys.h"
 #include "service/operator.h"
 #include "service/support.h"
 
@@ -27,6 +28,13 @@ class Rules : public testing::Test {
   }
 
   Player Start(const std::string& profile) { return Player({folder.path, profile, "", true}); }
+
+  /// What the game writes in one frame when a player opens the duel screen for the first time.
+  static DbValue Snapshot(const std::string& name) {
+    return Json(R"({"10_userName": ")" + name + R"(", "11_pvpScore": "0", "12_level": "3",
+      "13_player_state": "1", "14_battle_info": "1000,12.5,3,40.25,0,0,1.1,2",
+      "15_equip_hero": "12,-1,3", "16_equip_magic": "-1,-1,-1"})");
+  }
 
   std::string WithIds(std::string path) {
     boost::replace_all(path, "$me", me.id);
@@ -69,6 +77,9 @@ TEST_F(Rules, BeforeSignInOnlyTheVersionIsAnswered) {
 }
 
 TEST_F(Rules, APlayerWritesOnlyWhatIsHisUnderHisOwnNameAndIndex) {
+  const std::string kRankingEntry = R"({"userIndex": 37, "userName": "나", "userState": 1,
+    "userLevel": 3, "storyScore": 2, "stageScore": 100, "equipInfo": "-1.4.-1/0.-1.-1/2.-1.-1",
+    "pvpClass": 12})";
   struct Case {
     const char* path;
     std::string json;
@@ -76,23 +87,55 @@ TEST_F(Rules, APlayerWritesOnlyWhatIsHisUnderHisOwnNameAndIndex) {
   };
   const Case cases[] = {
       {"users/$me/user_info/14_gold", R"("5")", true},
+      {"users/$me/user_info/14_gold", R"("18446744073709551615")", true},
+      {"users/$me/user_info/14_gold", R"("-1")", false},
       {"users/$me/user_info/14_gold", R"({"a": 1})", false},
       {"users/$me/user_info/14_gold", '"' + Repeated("9", 2000) + '"', false},
+      {"users/$me/user_info/15_special", "5", false},
+      {"users/$me/user_info/13_player_exp", R"("lots")", false},
+      {"users/$me/user_info/13_player_exp", R"("2147483648")", false},
+      {"users/$me/user_info/40_hero_equip", R"("1,2,3")", true},
+      {"users/$me/user_info/40_hero_equip", R"("1,2,3,4")", false},
+      {"users/$me/user_info/58_once_package", R"("0,0,0,0,0")", true},
+      {"users/$me/user_info/45_play_time", R"("12.5")", true},
+      {"users/$me/user_info/45_play_time", R"("nan")", false},
+      {"users/$me/user_info/74_login_time", R"("2026-12-30 09:00:00")", true},
+      {"users/$me/user_info/74_login_time", R"("2026-02-30 09:00:00")", false},
+      {"users/$me/user_info/99_anything", R"("1")", false},
+      {"users/$me/user_info/14_gold", "null", false},
       {"users/$me/user_info", "null", false},
       {"users/$me/username/name", R"("새 이름")", false},
       {"users/$me/userIndex/index", "38", false},
       {"users/$other/user_info/14_gold", R"("5")", false},
+      // Below, his snapshot is whole; every write has to leave it so.
       {"PvpUsers/37/10_userName", R"("나")", true},
       {"PvpUsers/37/10_userName", R"("너")", false},
-      {"PvpUsers/37/14_battle_info", R"("1,2")", true},
-      {"PvpUsers/37/other", "1", false},
+      {"PvpUsers/37/14_battle_info", R"("1,2")", false},
+      {"PvpUsers/37/14_battle_info", R"("1,2,0,0,0,0,1,-1")", false},
+      {"PvpUsers/37/14_battle_info", R"("1,inf,0,0,0,0,1,1")", false},
+      {"PvpUsers/37/14_battle_info", R"("1000000000000000,1.23456789012346E+15,0,0,0,0,12,9")",
+       true},
+      {"PvpUsers/37/15_equip_hero", R"("59,-1,-1")", false},
+      {"PvpUsers/37/13_player_state", R"("5")", false},
+      {"PvpUsers/37/13_player_state", "null", false},
+      {"PvpUsers/37/other", R"("1")", false},
       {"PvpUsers/38/12_level", R"("1")", false},
       {"PvpUsers/36", "null", false},
+      {"PvpUsers/37", "null", false},
       {"PvpClass/3/$me", R"({"userIndex": 37, "userName": "나", "pvpScore": 0})", true},
       {"PvpClass/3/$me", R"({"userIndex": 38, "userName": "나", "pvpScore": 0})", false},
+      {"PvpClass/3/$me", R"({"userIndex": 37, "userName": "나", "pvpScore": "0"})", false},
+      {"PvpClass/3/$me", R"({"userIndex": 37, "userName": "나"})", false},
       {"PvpClass/13/$me/pvpScore", "0", false},
       {"PvpClass/3/$other", "null", false},
-      {"StageRank/all_rank/$me", R"({"userName": "나", "storyScore": 2})", true},
+      {"StageRank/all_rank/$me", kRankingEntry, true},
+      {"StageRank/all_rank/$me", R"({"userName": "나", "storyScore": 2})", false},
+      {"StageRank/all_rank/$me/storyScore", "null", false},
+      {"StageRank/all_rank/$me/storyScore", "12", false},
+      {"StageRank/all_rank/$me/storyScore", R"("11")", false},
+      {"StageRank/all_rank/$me/storyScore", "11", true},
+      {"StageRank/all_rank/$me/equipInfo", R"("-1.4.-1/0.-1.-1/2.-1")", false},
+      {"StageRank/all_rank/$me/equipInfo", R"("-1.4.-1/0.-1.-1/24.15.10")", true},
       {"StageRank/all_rank/$me/userName", R"({"a": "너"})", false},
       {"StageRank/all_rank/$other/storyScore", "1", false},
       {"StageRank/all_rank", "null", false},
@@ -106,6 +149,7 @@ TEST_F(Rules, APlayerWritesOnlyWhatIsHisUnderHisOwnNameAndIndex) {
       {"Chat/Message", "null", false},
       {"_accounts/$me/playing", "0", false},
   };
+  ASSERT_TRUE(me.Write("PvpUsers/37", Snapshot("나")).Ok());
   for (const auto& [pattern, json, allowed] : cases) {
     const std::string path = WithIds(pattern);
     const DbValue before = admin.Get(path);
@@ -120,6 +164,7 @@ TEST_F(Rules, APlayerWritesOnlyWhatIsHisUnderHisOwnNameAndIndex) {
 }
 
 TEST_F(Rules, AMergeIsAllowedWholeOrNotAtAll) {
+  ASSERT_TRUE(me.Merge("PvpUsers/37", Snapshot("나")).Ok());
   const std::string mine = R"("/$me": {"userIndex": 37, "userName": "나", "pvpScore": 4})";
   EXPECT_FALSE(me.Merge("PvpClass/1", Json(WithIds("{" + mine + R"(, "rival36": null})"))).Ok());
   EXPECT_EQ(admin.Get("PvpClass/1").Children().size(), 3u);
@@ -130,11 +175,48 @@ TEST_F(Rules, AMergeIsAllowedWholeOrNotAtAll) {
   EXPECT_EQ(admin.Get("PvpClass/1").Children().size(), 3u);
 }
 
+TEST_F(Rules, ASnapshotIsTakenWholeAndOnlyAPlayerWithOneIsListedForDuels) {
+  const std::string entry = R"({"userIndex": 37, "userName": "나", "pvpScore": 0})";
+  // A name alone is no snapshot, and a directory entry beside it would cost others a search.
+  EXPECT_EQ(me.Write("PvpUsers/37/10_userName", Text("나")).status, Status::Refused);
+  EXPECT_EQ(me.Write("PvpClass/1/" + me.id, Json(entry)).status, Status::Refused);
+  EXPECT_FALSE(admin.Get("PvpUsers/37").Exists() || admin.Get("PvpClass/1/" + me.id).Exists());
+
+  // As the game writes them in one frame: the entry, then the snapshot a key at a time.
+  me.backend->Write("PvpClass/1/" + me.id, Json(entry), {});
+  const DbValue snapshot = Snapshot("나");
+  for (const DbChild& key : snapshot.Children()) {
+    me.backend->Write("PvpUsers/37/" + key.key, key.value, {});
+  }
+  EXPECT_TRUE(me.Write("PvpUsers/37/12_level", Text("4")).Ok());
+  EXPECT_EQ(admin.Get("PvpClass/1/" + me.id).Child("userIndex"), Json("37"));
+  EXPECT_EQ(admin.Get("PvpUsers/37/12_level"), Text("4"));
+
+  // A request that reaches into two entries could not be put back whole.
+  const DbValue both = Json(R"({"PvpUsers/37/12_level": "5", "Chat/Message": ""})");
+  EXPECT_EQ(me.Merge("", both).status, Status::Refused);
+  EXPECT_EQ(admin.Get("PvpUsers/37/12_level"), Text("4"));
+}
+
 TEST_F(Rules, ARecordCannotGrowWithoutEnd) {
   EXPECT_EQ(me.Merge(me.Record(""), Json(R"({"a": 1, "b": 2})")).status, Status::Refused);
+  const std::size_t keys = me.Read(me.Record("")).value.Children().size();
   for (int i = 0; i < 200; ++i) me.backend->Write(me.Record(std::to_string(i)), Text("1"));
-  EXPECT_EQ(me.Read(me.Record("")).value.Children().size(), 128u);
-  EXPECT_TRUE(me.Write(me.Record("64_random_val"), Text("2")).Ok());
+  EXPECT_EQ(me.Read(me.Record("")).value.Children().size(), keys);
+  // Every key that the game writes, each in its form.
+  for (auto key = static_cast<int>(kFirstRecordKey); key <= static_cast<int>(kLastRecordKey);
+       ++key) {
+    const auto recordKey = static_cast<RecordKey>(key);
+    const std::string value = NewAccountText(recordKey).value_or("0");
+    const bool isTime = FormOf(recordKey) == RecordForm::Time;
+    EXPECT_TRUE(me.Write(me.Record(std::string(NameOf(recordKey))),
+                         Text(isTime ? "2026-12-30 12:00:00" : value))
+                    .Ok())
+        << NameOf(recordKey);
+  }
+  EXPECT_EQ(
+      me.Read(me.Record("")).value.Children().size(),
+      static_cast<std::size_t>(kLastRecordKey) - static_cast<std::size_t>(kFirstRecordKey) + 1);
 }
 
 TEST_F(Rules, ANicknameHasOneOwner) {
@@ -184,12 +266,12 @@ TEST_F(Rules, OnlyTheOperatorLiftsABlock) {
   EXPECT_FALSE(me.Write(me.Record("63_block"), Text("0")).Ok());
   EXPECT_FALSE(me.Write(me.Record("63_block"), DbValue()).Ok());
   EXPECT_FALSE(me.Write("Chat/Message", Text(MakeChatPost(1, "나", "응"))).Ok());
-  EXPECT_FALSE(me.Write("PvpUsers/37/12_level", Text("2")).Ok());
+  EXPECT_FALSE(me.Write("PvpUsers/37", Snapshot("나")).Ok());
   EXPECT_TRUE(me.Write(me.Record("14_gold"), Text("2")).Ok());
 
   EXPECT_EQ(admin.ButtonTempPauseUser(), 2);
   EXPECT_EQ(admin.Get(me.Record("63_block")), Text("0"));
-  EXPECT_TRUE(me.Write("PvpUsers/37/12_level", Text("2")).Ok());
+  EXPECT_TRUE(me.Write("PvpUsers/37", Snapshot("나")).Ok());
 }
 
 TEST_F(Rules, ALaterStartEndsTheEarlierGamesWrites) {
@@ -207,11 +289,19 @@ TEST_F(Rules, ALaterStartEndsTheEarlierGamesWrites) {
 }
 
 TEST(Nickname, CountsCharactersAndKeepsOutWhatBreaksRowsAndPosts) {
-  for (const std::string& name : {std::string(" "), Repeated("가", 12)}) {
+  for (const std::string& name : {std::string("하솔 팬"), Repeated("가", 12), std::string("a/b")}) {
     EXPECT_TRUE(IsValidNickname(name)) << name;
   }
   EXPECT_FALSE(IsValidNickname(Repeated("a", 13)));
   for (const char* name : {"", "a,", "[", "]", "<", ">", "a\n", "\x7F", "\xC2\x85", "\xEA\xB0"}) {
+    EXPECT_FALSE(IsValidNickname(name)) << name;
+  }
+  // What would let a name pass for another's beside it, in a post or a list.
+  for (const char* name :
+       {" ", "하솔팬 ", " 하솔팬", "하솔  팬", "하솔팬 : 안녕", "하솔:팬", "하솔\u00A0팬",
+        "하솔\u200B팬", "하솔팬\u200D", "\u202E팬솔하", "하솔\u2066팬", "하솔\u3000팬",
+        "하솔팬\u3164", "\u115F하솔팬", "하솔\uFEFF팬", "하솔\u00AD팬", "하솔팬\uFE0F",
+        "하솔\U000E0041팬", "하솔\u2009팬"}) {
     EXPECT_FALSE(IsValidNickname(name)) << name;
   }
 }

@@ -8,7 +8,7 @@
 #include "growth/upgrade_rules.h"
 #include "items/item.h"
 #include "items/treasure.h"
-#include "record/record_keys.h"
+#include "platform/record_keys.h"
 
 namespace hasol {
 namespace {

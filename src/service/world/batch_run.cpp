@@ -60,7 +60,7 @@ std::optional<std::vector<Change>> ChangesOf(const Request& request) {
 class BatchRun {
  public:
   BatchRun(Tree& tree, std::chrono::sys_seconds now, Session& session)
-      : tree(tree), now(now), session(session), account(tree, session) {}
+      : tree(tree), now(now), session(session), account(tree, session), entries(tree, account) {}
 
   std::vector<Answer> Run(const Batch& batch) {
     const bool writes = std::ranges::any_of(batch.requests, &Request::IsWrite);
@@ -76,6 +76,7 @@ class BatchRun {
       if (tree.Trips() >= lastTrip || (reads && answerBytes > kMaxAnswerBytes)) {
         answers.push_back(Failure("too much is read at once"));
       } else if (!repeated || !request.IsWrite()) {
+        current = answers.size();
         answers.push_back(Carry(request));
       } else if (batch.number == last.batchNumber && answers.size() < last.outcomes.size()) {
         answers.push_back(Conclude(request, static_cast<Outcome>(last.outcomes[answers.size()])));
@@ -84,6 +85,10 @@ class BatchRun {
       }
       answerBytes += BytesOf(answers.back().value);
       receipt.outcomes += static_cast<char>(answers.back().outcome);
+    }
+    for (const std::size_t refused : entries.Settle()) {
+      answers[refused] = {Outcome::Refused};
+      receipt.outcomes[refused] = static_cast<char>(Outcome::Refused);
     }
     if (writes && !repeated && SignedIn() && !account.IsSuperseded()) account.KeepReceipt(receipt);
     return answers;
@@ -140,7 +145,13 @@ class BatchRun {
       }
       if (!MayWrite(tree, account, change.path, *change.value)) return Outcome::Refused;
     }
-    for (const Change& change : *changes) Apply(change);
+    std::vector<Path> paths;
+    for (const Change& change : *changes) paths.push_back(change.path);
+    if (!entries.Admits(paths)) return Outcome::Refused;
+    for (const Change& change : *changes) {
+      entries.Remember(change.path, current);
+      Apply(change);
+    }
     return Outcome::Ok;
   }
 
@@ -169,6 +180,9 @@ class BatchRun {
   std::chrono::sys_seconds now;
   Session& session;
   Account account;
+  EntryGuard entries;
+  /// The request being carried out.
+  std::size_t current = 0;
   int tables = 0;
 };
 
@@ -187,6 +201,9 @@ void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths) {
         if (!IsWritablePlace(job.session, change.path)) continue;
         writes = true;
         writesShared |= !IsWithin(change.path, {"users"});
+        if (std::optional<Path> entry = CheckedEntryOf(job.session.userId, change.path)) {
+          paths.push_back(std::move(*entry));
+        }
         paths.push_back(std::move(change.path));
       }
     } else if (request.kind == Kind::SignIn && IsSignInKey(request.path)) {

@@ -4,11 +4,11 @@
 
 #include <string_view>
 
+#include "platform/record_keys.h"
 #include "service/tree/tree.h"
 
 namespace hasol {
 
-inline constexpr int kDuelClasses = 12;
 inline constexpr int kRivalsPerClass = 3;
 /// Their player indices run from 1, the strongest, to this, whom a new record names as its
 /// opponent.

@@ -6,13 +6,14 @@
 
 #include "platform/chat_log.h"
 #include "platform/nickname.h"
+#include "platform/record_keys.h"
+#include "platform/shared_tables.h"
 #include "service/world/house_rivals.h"
 
 namespace hasol {
 namespace {
 
 // Room to spare for what the game writes, and little for anything else.
-constexpr std::size_t kMaxRecordKeys = 128;
 constexpr std::size_t kMaxRecordValueBytes = 1024;
 constexpr std::size_t kMaxEntryValueBytes = 256;
 
@@ -22,21 +23,25 @@ struct EntryForm {
   std::size_t depth;
   std::string_view nameField;
   std::string_view indexField;
-  std::array<std::string_view, 6> otherFields;
+  /// Whether a field may hold the value, beside the name and index being the player's own.
+  bool (*isValue)(std::string_view field, const DbValue& value);
+  /// Whether the entry must be whole at the end of each batch that changes it.
+  bool isChecked = true;
 };
 
-constexpr EntryForm kDuelSnapshot{
-    .depth = 2,
-    .nameField = "10_userName",
-    .otherFields = {"11_pvpScore", "12_level", "13_player_state", "14_battle_info", "15_equip_hero",
-                    "16_equip_magic"}};
-constexpr EntryForm kDirectoryEntry{3, "userName", "userIndex", {"pvpScore"}};
-constexpr EntryForm kRankingEntry{
-    3,
-    "userName",
-    "userIndex",
-    {"userState", "userLevel", "storyScore", "stageScore", "equipInfo", "pvpClass"}};
-constexpr EntryForm kPurchaseRecord{2, "Name", "", {"time", "itemName"}};
+bool IsSnapshotField(std::string_view field, const DbValue& value) {
+  const auto* text = std::get_if<std::string>(&value.AsLeaf());
+  return text && IsSnapshotValue(field, *text);
+}
+
+bool IsPurchaseField(std::string_view field, const DbValue& /*value*/) {
+  return field == "Name" || field == "time" || field == "itemName";
+}
+
+constexpr EntryForm kDuelSnapshot{2, kSnapshotKeys[0], "", &IsSnapshotField};
+constexpr EntryForm kDirectoryEntry{3, "userName", "userIndex", &IsDirectoryValue};
+constexpr EntryForm kRankingEntry{3, "userName", "userIndex", &IsRankingValue};
+constexpr EntryForm kPurchaseRecord{2, "Name", "", &IsPurchaseField, false};
 
 bool IsWithinDuelClass(const Path& path) {
   if (!IsWithin(path, {"PvpClass", "*"})) return false;
@@ -66,11 +71,12 @@ bool IsText(const DbValue& value) { return std::holds_alternative<std::string>(v
 
 bool MayWriteField(Account& account, const EntryForm& form, std::string_view field,
                    const DbValue& value) {
-  if (!value.Exists()) return true;
-  if (!IsSmallLeaf(value, kMaxEntryValueBytes)) return false;
+  // A snapshot loses no key: the directory may point to it.
+  if (!value.Exists()) return &form != &kDuelSnapshot;
+  if (!IsSmallLeaf(value, kMaxEntryValueBytes) || !form.isValue(field, value)) return false;
   if (field == form.nameField) return value.Text() == account.Nickname().Text();
   if (field == form.indexField) return value.Text() == account.Index().Text();
-  return std::ranges::count(form.otherFields, field) > 0;
+  return true;
 }
 
 bool MayWriteEntry(Account& account, const Path& path, const DbValue& value) {
@@ -80,20 +86,23 @@ bool MayWriteEntry(Account& account, const Path& path, const DbValue& value) {
   if (path.size() > form.depth) {
     return path.size() == form.depth + 1 && MayWriteField(account, form, path.back(), value);
   }
-  const bool isLeaf = value.Exists() && value.Children().empty();
-  return !isLeaf && std::ranges::all_of(value.Children(), [&](const DbChild& field) {
-    return MayWriteField(account, form, field.key, field.value);
-  });
+  if (!value.Exists()) return &form != &kDuelSnapshot;
+  return !value.Children().empty() &&
+         std::ranges::all_of(value.Children(), [&](const DbChild& field) {
+           return MayWriteField(account, form, field.key, field.value);
+         });
 }
 
+/// Only the keys of the record, each in its form: what the game itself can load again.
 bool MayWriteRecord(Tree& tree, const Path& path, const DbValue& value) {
-  if (!IsSmallLeaf(value, kMaxRecordValueBytes)) return false;
-  const DbValue current = tree.Get(path);
+  const std::optional<RecordKey> key = RecordKeyNamed(path.back());
+  if (!key || !IsText(value) || !IsSmallLeaf(value, kMaxRecordValueBytes)) return false;
+  if (!IsInForm(*key, value.Text())) return false;
   if (path.back() == kBlockKey) {
+    const DbValue current = tree.Get(path);
     return value.Text() == "0" && (!current.Exists() || current.Text() == "0");
   }
-  const Path record(path.begin(), path.end() - 1);
-  return current.Exists() || tree.CountLeaves(record) < kMaxRecordKeys;
+  return true;
 }
 
 bool MayTakeNickname(Tree& tree, Account& account, const DbValue& value) {
@@ -164,6 +173,61 @@ bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& val
   if (IsPlayerCounter(path)) return MayRaiseCounter(account, tree.Get(path), value);
   if (IsChatLog(path)) return MayPost(account, tree.Get(path), value);
   return MayWriteEntry(account, path, value);
+}
+
+std::optional<Path> CheckedEntryOf(const std::string& userId, const Path& path) {
+  const EntryForm* form = FormOfEntry(userId, path);
+  if (!form || !form->isChecked || path.size() < form->depth) return std::nullopt;
+  return Path(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(form->depth));
+}
+
+bool EntryGuard::Admits(const std::vector<Path>& paths) const {
+  std::optional<Path> entry;
+  for (const Path& path : paths) {
+    std::optional<Path> checked = CheckedEntryOf(account.UserId(), path);
+    if (!checked) continue;
+    if (entry && *entry != *checked) return false;
+    entry = std::move(checked);
+  }
+  // An entry must be put back whole, so a request that changes one changes nothing else.
+  return !entry || std::ranges::all_of(paths, [&](const Path& path) {
+    return CheckedEntryOf(account.UserId(), path) == entry;
+  });
+}
+
+void EntryGuard::Remember(const Path& path, std::size_t request) {
+  std::optional<Path> entry = CheckedEntryOf(account.UserId(), path);
+  if (!entry) return;
+  auto found = std::ranges::find(entries, *entry, &Changed::path);
+  if (found == entries.end()) {
+    const DbValue before = tree.Get(*entry);
+    found = entries.insert(entries.end(), {std::move(*entry), before, {}});
+  }
+  found->requests.push_back(request);
+}
+
+std::vector<std::size_t> EntryGuard::Settle() {
+  // Snapshots first, since what stands in the directory depends on them.
+  std::ranges::stable_partition(entries,
+                                [](const Changed& entry) { return entry.path[0] == "PvpUsers"; });
+  std::vector<std::size_t> refused;
+  for (const Changed& entry : entries) {
+    const DbValue now = tree.Get(entry.path);
+    if (IsWholeNow(entry.path, now)) continue;
+    tree.Set(entry.path, entry.before);
+    std::ranges::copy(entry.requests, std::back_inserter(refused));
+  }
+  entries.clear();
+  return refused;
+}
+
+bool EntryGuard::IsWholeNow(const Path& entry, const DbValue& value) {
+  if (entry[0] == "PvpUsers") return IsWholeSnapshot(value);
+  if (!value.Exists()) return true;
+  if (entry[0] == "StageRank") return IsWholeRankingEntry(value);
+  // A directory entry stands only beside a snapshot that can be fought.
+  return IsWholeDirectoryEntry(value) &&
+         IsWholeSnapshot(tree.Get({"PvpUsers", account.Index().Text()}));
 }
 
 bool IsPlayerCounter(const Path& path) { return IsAt(path, {"UserStamp", "UserStampVal"}); }

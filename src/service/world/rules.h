@@ -2,6 +2,9 @@
 // docs/access-rules.md says the same in words.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "service/tree/tree.h"
 #include "service/world/account.h"
 #include "service/world/request.h"
@@ -26,6 +29,38 @@ bool IsWritablePlace(const Session& session, const Path& path);
 
 /// Whether the player may now replace what such a place holds with `value`.
 bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& value);
+
+/// The entry of a shared table that must be whole after every batch that changes it, if the path
+/// lies within one: a snapshot, a directory or a ranking entry.
+std::optional<Path> CheckedEntryOf(const std::string& userId, const Path& path);
+
+/// Keeps the shared entries whole that a batch changes. A game writes a snapshot a key at a time,
+/// so only the end of the batch shows whether it can be read; what is not whole then is put back
+/// as it was, and every request that changed it is refused.
+class EntryGuard {
+ public:
+  EntryGuard(Tree& tree, Account& account) : tree(tree), account(account) {}
+
+  /// Whether the changes of one request may be made: those to a checked entry stay within it.
+  bool Admits(const std::vector<Path>& paths) const;
+  /// Before a change by that request is made.
+  void Remember(const Path& path, std::size_t request);
+  /// Returns the requests that are refused after all.
+  std::vector<std::size_t> Settle();
+
+ private:
+  struct Changed {
+    Path path;
+    DbValue before;
+    std::vector<std::size_t> requests;
+  };
+
+  bool IsWholeNow(const Path& entry, const DbValue& value);
+
+  Tree& tree;
+  Account& account;
+  std::vector<Changed> entries;
+};
 
 bool IsPlayerCounter(const Path& path);
 bool IsStartMark(const Path& path);

@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "record/data_manager.h"
-#include "record/record_keys.h"
+#include "platform/record_keys.h"
 #include "scenes/wiring.h"
 #include "support/prepared_records.h"
 #include "support/temporary_folder.h"

@@ -1,0 +1,42 @@
+// The entries that a game writes into the shared tables for the others to read: the duel snapshot
+// `PvpUsers/<index>`, the duel directory `PvpClass/<class>/<uid>` and the ranking
+// `StageRank/all_rank/<uid>`. The games read them in these forms, and the service stores nothing
+// else there, since what one player writes another player's game has to read.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/db_value.h"
+
+namespace hasol {
+
+inline constexpr float kMaxMoveSpeed = 9;
+inline constexpr float kMaxAttackSpeed = 12;
+/// Far below any real speed; at 0 an opponent would never swing.
+inline constexpr float kSlowestSpeed = 0.01f;
+
+/// A snapshot's keys in the order in which they are read, each a text.
+inline constexpr std::array<std::string_view, 7> kSnapshotKeys{
+    "10_userName",    "11_pvpScore",   "12_level",      "13_player_state",
+    "14_battle_info", "15_equip_hero", "16_equip_magic"};
+inline constexpr std::array<std::string_view, 3> kDirectoryFields{"userIndex", "userName",
+                                                                  "pvpScore"};
+inline constexpr std::array<std::string_view, 8> kRankingFields{
+    "userIndex",  "userName",   "userState", "userLevel",
+    "storyScore", "stageScore", "equipInfo", "pvpClass"};
+
+/// Whether the text can stand under that key of a snapshot.
+bool IsSnapshotValue(std::string_view key, std::string_view text);
+/// Every key there, each a text in its form: what a duel can be fought against.
+bool IsWholeSnapshot(const DbValue& snapshot);
+
+/// Whether the value can stand in that field of a directory or ranking entry. Numbers are
+/// integers, not texts, since the tables are ordered by them and a text sorts after every number.
+bool IsDirectoryValue(std::string_view field, const DbValue& value);
+bool IsRankingValue(std::string_view field, const DbValue& value);
+/// Every field there and in its form.
+bool IsWholeDirectoryEntry(const DbValue& entry);
+bool IsWholeRankingEntry(const DbValue& entry);
+
+}  // namespace hasol
