@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
   CLI::App* set = program.add_subcommand("set", "Replace what PATH holds with JSON");
   CLI::App* remove = program.add_subcommand("remove", "Remove PATH and all below it");
   CLI::App* unblockAll = program.add_subcommand("unblock-all", "Lift the block of every player");
+  CLI::App* prune = program.add_subcommand(
+      "prune-tables",
+      "Remove duel directory entries without a whole snapshot and ranking entries that are not "
+      "whole");
   for (CLI::App* command : {get, set, remove}) {
     command->add_option("PATH", path, "Keys joined by \"/\", such as Event/event_num")->required();
   }
@@ -29,6 +33,11 @@ int main(int argc, char** argv) {
     if (*set) admin.SetJson(path, json);
     if (*remove) admin.Remove(path);
     if (*unblockAll) std::cout << "players: " << admin.ButtonTempPauseUser() << '\n';
+    if (*prune) {
+      const hasol::Operator::Pruned pruned = admin.PruneSharedTables();
+      std::cout << "directory entries removed: " << pruned.directoryEntries
+                << "\nranking entries removed: " << pruned.rankingEntries << '\n';
+    }
     if (!std::cout.flush()) throw std::runtime_error("the output could not be written");
   });
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/shared_tables.h"
 #include "service/tree/json.h"
 #include "service/tree/sqlite_store.h"
 #include "service/tree/tree.h"
@@ -70,6 +71,31 @@ int Operator::ButtonTempPauseUser() {
   for (const Path& flag : flags) tree.Set(flag, DbValue(std::string("0")));
   tree.Commit();
   return static_cast<int>(flags.size());
+}
+
+Operator::Pruned Operator::PruneSharedTables() {
+  Pruned pruned;
+  std::vector<Path> removed;
+  const DbValue directory = ReadSubtree(*store, {"PvpClass"});
+  const DbValue snapshots = ReadSubtree(*store, {"PvpUsers"});
+  for (const DbChild& duelClass : directory.Children()) {
+    for (const DbChild& entry : duelClass.value.Children()) {
+      const DbValue& snapshot = snapshots.Child(entry.value.Child("userIndex").Text());
+      if (IsWholeDirectoryEntry(entry.value) && IsWholeSnapshot(snapshot)) continue;
+      removed.push_back({"PvpClass", duelClass.key, entry.key});
+      ++pruned.directoryEntries;
+    }
+  }
+  const DbValue ranking = ReadSubtree(*store, {"StageRank", "all_rank"});
+  for (const DbChild& entry : ranking.Children()) {
+    if (IsWholeRankingEntry(entry.value)) continue;
+    removed.push_back({"StageRank", "all_rank", entry.key});
+    ++pruned.rankingEntries;
+  }
+  Tree tree(*store, Tree::Mode::Write);
+  for (const Path& path : removed) tree.Set(path, DbValue());
+  tree.Commit();
+  return pruned;
 }
 
 }  // namespace hasol

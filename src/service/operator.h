@@ -31,6 +31,16 @@ class Operator {
   /// Lifts the block of every player and returns how many players there are.
   int ButtonTempPauseUser();
 
+  struct Pruned {
+    int directoryEntries = 0;
+    int rankingEntries = 0;
+  };
+  /// Removes what the games cannot use from the shared tables, as it stood before the service
+  /// checked what it takes: directory entries without a whole snapshot, which cost a search, and
+  /// ranking entries that are not whole, which hide the players after them. Nothing else is
+  /// touched, snapshots and records included.
+  Pruned PruneSharedTables();
+
  private:
   std::unique_ptr<Store> store;
 };

@@ -10,6 +10,7 @@
 #include "online/duel_ladder.h"
 #include "online/duel_snapshot.h"
 #include "platform/random.h"
+#include "platform/shared_tables.h"
 
 namespace hasol {
 namespace {
@@ -52,6 +53,11 @@ TEST(DuelSnapshot, ReadsWhatAnotherGamePublished) {
   EXPECT_EQ(read.matchUserPvpPoint, 42);
   EXPECT_EQ(read.matchUserEquipHeroInfo, (Slots{58, -1, 3}));
   EXPECT_EQ(ReadWith({{"11_pvpScore", ""}}).value().matchUserPvpPoint, 0);
+  // The service takes what a game publishes.
+  EXPECT_TRUE(IsSnapshotValue("14_battle_info", text));
+  EXPECT_TRUE(
+      IsSnapshotValue("14_battle_info",
+                      BattleInfoText(PlayerStats{.health = 1, .atkSpeed = 0.01f, .moveSpeed = 9})));
 }
 
 TEST(DuelSnapshot, CountsAsEmptyIfAnyValueIsImpossible) {
@@ -76,8 +82,11 @@ TEST(DuelSnapshot, CountsAsEmptyIfAnyValueIsImpossible) {
       {"16_equip_magic", "-1,-1,21"},
       {"16_equip_magic", ""},
   };
-  for (const auto& [key, text] : kCases)
+  for (const auto& [key, text] : kCases) {
     EXPECT_FALSE(ReadWith({{key, text}})) << key << '=' << text;
+    // Nor does the service take it from a game.
+    EXPECT_FALSE(IsSnapshotValue(key, text)) << key << '=' << text;
+  }
 }
 
 TEST(DuelLadder, PricesRiseByFiveToTheirLimits) {

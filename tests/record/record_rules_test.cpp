@@ -3,6 +3,7 @@
 #include "platform/big_int.h"
 #include "record/korean_units.h"
 #include "record/player_record.h"
+#include "support/prepared_records.h"
 
 namespace hasol {
 namespace {
@@ -49,6 +50,28 @@ TEST(Experience, FollowsItsSawToothedCurveAndThenStaysAtTheLargestValue) {
                                        {251, 500'000'000}, {259, 2'100'000'000},
                                        {260, INT32_MAX},   {INT32_MAX, INT32_MAX}};
   for (const auto& [level, needed] : cases) EXPECT_EQ(RequiredExperience(level), needed) << level;
+}
+
+TEST(RecordForms, TheServiceTakesWhatTheGameWritesForNewAndLateAccounts) {
+  for (auto key = static_cast<int>(kFirstRecordKey); key <= static_cast<int>(kLastRecordKey);
+       ++key) {
+    const auto recordKey = static_cast<RecordKey>(key);
+    EXPECT_EQ(RecordKeyNamed(NameOf(recordKey)), recordKey);
+    if (const auto text = NewAccountText(recordKey)) {
+      EXPECT_TRUE(IsInForm(recordKey, *text)) << key;
+    }
+  }
+  for (const StoredValues& record : {LateRecord(), MaxedRecord(), HeaviestScene()}) {
+    for (const auto& [name, text] : record) {
+      const std::optional<RecordKey> key = RecordKeyNamed(name);
+      EXPECT_TRUE(key && IsInForm(*key, text)) << name << '=' << text;
+    }
+  }
+  const PlayerRecord lists;
+  EXPECT_EQ(ListSizeOf(RecordKey::OncePackage), std::ssize(lists.oncePackage));
+  EXPECT_EQ(ListSizeOf(RecordKey::CastleMax), std::ssize(lists.castleMaxBreak));
+  EXPECT_TRUE(IsInForm(RecordKey::PlayTime, RecordText(1.5e7f).text));
+  EXPECT_TRUE(IsInForm(RecordKey::Gold, RecordText(std::uint64_t{18446744073709551615u}).text));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The embedded service as a game meets it.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "platform/chat_log.h"
+#include "platform/shared_tables.h"
 #include "service/operator.h"
 #include "service/support.h"
 #include "support/full_disk.h"
@@ -154,7 +156,7 @@ TEST_F(Embedded, ANewWorldHasThreeRivalsInEachClassAndIsFoundedOnce) {
     ASSERT_EQ(directory.Children().size(), 3u);
     for (const DbChild& entry : directory.Children()) {
       const DbValue snapshot = admin.Get("PvpUsers/" + entry.value.Child("userIndex").Text());
-      EXPECT_EQ(snapshot.Children().size(), 7u);
+      EXPECT_TRUE(IsWholeSnapshot(snapshot) && IsWholeDirectoryEntry(entry.value)) << entry.key;
       EXPECT_EQ(snapshot.Child("10_userName"), entry.value.Child("userName"));
     }
   }
@@ -162,6 +164,31 @@ TEST_F(Embedded, ANewWorldHasThreeRivalsInEachClassAndIsFoundedOnce) {
   EXPECT_EQ(admin.Get("PvpUsers/36/14_battle_info"), Text("135,45,3,225,0,450,1,1"));
   admin.Remove("PvpUsers/36");
   EXPECT_FALSE(Admin().Get("PvpUsers/36").Exists());
+}
+
+TEST_F(Embedded, TheOperatorPrunesWhatTheSharedTablesTookBeforeTheyWereChecked) {
+  Operator admin = Admin();
+  for (int index = 100; index < 300; ++index) {
+    admin.SetJson(fmt::format("PvpUsers/{}", index), R"({"10_userName": "쓰레기"})");
+    admin.SetJson(
+        fmt::format("PvpClass/1/junk{}", index),
+        fmt::format(R"({{"userIndex": {}, "userName": "쓰레기", "pvpScore": 0}})", index));
+  }
+  admin.SetJson("StageRank/all_rank/junk", R"({"userName": "쓰레기"})");
+  const DbValue rivals = admin.Get("PvpClass/2");
+  admin.SetJson("StageRank/all_rank/honest",
+                R"({"userIndex": 40, "userName": "하솔팬", "userState": 1, "userLevel": 3,
+                    "storyScore": 1, "stageScore": 4, "equipInfo": "-1.-1.-1/-1.-1.-1/-1.-1.-1",
+                    "pvpClass": 1})");
+
+  const Operator::Pruned pruned = admin.PruneSharedTables();
+  EXPECT_EQ(pruned.directoryEntries, 200);
+  EXPECT_EQ(pruned.rankingEntries, 1);
+  EXPECT_EQ(admin.Get("PvpClass/1").Children().size(), 3u);
+  EXPECT_EQ(admin.Get("PvpClass/2"), rivals);
+  EXPECT_TRUE(admin.Get("StageRank/all_rank/honest").Exists());
+  // The snapshots themselves are the players' own, and stay.
+  EXPECT_EQ(admin.Get("PvpUsers/100/10_userName"), Text("쓰레기"));
 }
 
 TEST_F(Embedded, BadInputIsReportedAndNothingIsReplaced) {

@@ -7,8 +7,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <csignal>
+#include <random>
 
 #include "platform/chat_log.h"
+#include "platform/shared_tables.h"
 #include "service/net/address.h"
 #include "service/operator.h"
 #include "service/support.h"
@@ -122,6 +124,7 @@ TEST_F(Hosted, TwoServersServeOneWorld) {
   a.PlayUntil([&] { return admin.Get("Chat").Exists(); });
   b.PlayUntil([&] { return log == MakeChatPost(1, "갑", "안녕"); });
 
+  a.EnterDuels();
   // A table is never older than the last write before it was asked for, cached or not.
   for (const auto& [score, place] : {std::pair("0", 0), std::pair("60", 2), std::pair("99", 3)}) {
     a.Write("PvpClass/1/" + a.id + "/pvpScore", Json(score));
@@ -129,6 +132,98 @@ TEST_F(Hosted, TwoServersServeOneWorld) {
         b.Await([&](auto done) { b.backend->ReadOrdered("PvpClass/1", "pvpScore", done); });
     EXPECT_EQ(table.value.Children().at(place).key, a.id);
   }
+}
+
+/// A server that every loopback address reaches, so that players can come from many.
+class Spread : public Hosted {
+ protected:
+  Spread() {
+    ServerOptions options;
+    options.listen.address = "0.0.0.0:0";
+    options.listen.insecure = true;
+    server.emplace([this] { return database.Open(); }, options);
+    port = ParseUrl(server->Url())->port;
+  }
+
+  /// The nth player of an address comes from 127.0.0.2 and up, a few to each.
+  Player From(int address, const std::string& profile) {
+    return Start(profile, fmt::format("http://127.0.0.{}:{}", 2 + address, port));
+  }
+
+  std::optional<Server> server;
+  std::string port;
+};
+
+TEST_F(Spread, JunkAccountsCannotListThemselvesForDuelsOrSpoilTheRanking) {
+  constexpr int kJunk = 200;
+  for (int i = 0; i < kJunk; ++i) {
+    Player junk = From(i / 8, fmt::format("junk{}", i));
+    junk.Join(fmt::format("쓰레기{}", i));
+    const std::string index = junk.Read("users/" + junk.id + "/userIndex/index").value.Text();
+    junk.backend->Write("PvpUsers/" + index + "/10_userName", Text(junk.name), {});
+    junk.backend->Merge("PvpClass/1",
+                        DbValue::Branch({{junk.id, DbValue::Branch({{"userIndex", Json(index)},
+                                                                    {"userName", Text(junk.name)},
+                                                                    {"pvpScore", Json("0")}})}}),
+                        {});
+    // Without a story it would stand first in the order, and the games stop reading there.
+    junk.Write("StageRank/all_rank/" + junk.id, DbValue::Branch({{"userName", Text(junk.name)}}));
+  }
+  const DbValue classOne = admin.Get("PvpClass/1");
+  const auto listed = std::ranges::count_if(
+      classOne.Children(), [](const DbChild& entry) { return !entry.key.starts_with("rival"); });
+  EXPECT_EQ(listed, 0);
+  EXPECT_FALSE(admin.Get("StageRank/all_rank").Exists());
+
+  // An honest player's searches, drawn as the game draws them: up to five snapshots a search.
+  Player honest = From(30, "honest");
+  honest.Join("하솔팬");
+  honest.EnterDuels();
+  std::mt19937 random(7);
+  int found = 0;
+  for (int search = 0; search < 8; ++search) {
+    const DbReply table = honest.Await(
+        [&](auto done) { honest.backend->ReadOrdered("PvpClass/1", "pvpScore", done); });
+    std::vector<std::string> candidates;
+    for (const DbChild& entry : table.value.Children()) {
+      if (entry.key != honest.id) candidates.push_back(entry.value.Child("userIndex").Text());
+    }
+    for (int tries = 0; tries < 5 && !candidates.empty(); ++tries) {
+      const std::string drawn = candidates[random() % candidates.size()];
+      if (IsWholeSnapshot(honest.Read("PvpUsers/" + drawn).value)) {
+        ++found;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(found, 8);
+}
+
+TEST_F(Spread, ANameThatCouldPassForAnotherIsRefused) {
+  Player real = From(0, "real");
+  real.Join("하솔팬");
+  const char* lookalikes[] = {"하솔팬 ",      " 하솔팬",      "하솔팬 : 안녕", "하솔  팬",
+                              "하솔팬\u200B", "하솔\u00A0팬", "\u202E팬솔하",  "하솔팬\u3164",
+                              "하솔:팬",      "하솔팬\uFEFF"};
+  int refused = 0;
+  for (int i = 0; const char* name : lookalikes) {
+    Player copycat = From(1 + i % 3, fmt::format("copycat{}", i));
+    ++i;
+    copycat.SignIn();
+    const DbReply reply = copycat.Write("users/" + copycat.id + "/username/name", Text(name));
+    refused += reply.status == DbReply::Status::Refused;
+  }
+  EXPECT_EQ(refused, std::size(lookalikes));
+  // A name already taken under the older rules keeps standing and can post.
+  Player old = From(2, "old");
+  old.SignIn();
+  admin.Set("users/" + old.id + "/username/name", Text("옛 이름 "));
+  old.name = "옛 이름 ";
+  ASSERT_TRUE(old.Write("users/" + old.id + "/userIndex/index", old.RaiseCounter().value).Ok());
+  old.Post("안녕");
+  old.PlayUntil([&] {
+    return admin.Get("Chat/Message").Text().find("옛 이름  : 안녕") != std::string::npos;
+  });
 }
 
 TEST_F(Hosted, NothingIsLostOrRepeatedWhenTheServerAndItsDatabaseDie) {

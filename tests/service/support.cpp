@@ -149,5 +149,23 @@ void Player::Post(const std::string& text) {
   });
 }
 
+void Player::EnterDuels() {
+  const std::string index = Read("users/" + id + "/userIndex/index").value.Text();
+  const DbValue snapshot = DbValue::Branch({
+      {"10_userName", Text(name)},
+      {"11_pvpScore", Text("0")},
+      {"12_level", Text("30")},
+      {"13_player_state", Text("1")},
+      {"14_battle_info", Text("5000,120,10,600,0,0,1.5,2")},
+      {"15_equip_hero", Text("3,-1,-1")},
+      {"16_equip_magic", Text("-1,-1,-1")},
+  });
+  ASSERT_TRUE(Write("PvpUsers/" + index, snapshot).Ok());
+  const DbValue entry = DbValue::Branch({{"userIndex", DbValue(std::stoll(index))},
+                                         {"userName", Text(name)},
+                                         {"pvpScore", DbValue(std::int64_t{0})}});
+  ASSERT_TRUE(Write("PvpClass/1/" + id, entry).Ok());
+}
+
 }  // namespace service_test
 }  // namespace hasol

@@ -84,6 +84,9 @@ class Player {
   void Join(const std::string& nickname);
   /// Asks for a chat post, without waiting.
   void Post(const std::string& text);
+  /// Publishes a whole duel snapshot and lists him in class 1, as the game does once he has opened
+  /// the duel screen and beaten a boss. After `Join`.
+  void EnterDuels();
 
   std::string Record(const std::string& key) const { return "users/" + id + "/user_info/" + key; }
 
