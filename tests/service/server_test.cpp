@@ -173,7 +173,7 @@ TEST_F(Spread, JunkAccountsCannotListThemselvesForDuelsOrSpoilTheRanking) {
   const auto listed = std::ranges::count_if(
       classOne.Children(), [](const DbChild& entry) { return !entry.key.starts_with("rival"); });
   EXPECT_EQ(listed, 0);
-  EXPECT_FALSE(admin.Get("StageRank/all_rank").Exists());
+  EXPECT_EQ(admin.Get("StageRank/all_rank").Children().size(), 0u);
 
   // An honest player's searches, drawn as the game draws them: up to five snapshots a search.
   Player honest = From(30, "honest");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <limits>
 #include <map>
 
@@ -150,7 +151,14 @@ class Dispatcher::Workers {
 
   void KeepWatch(std::stop_token stop) {
     Watcher watcher;
-    for (; !stop.stop_requested(); std::this_thread::sleep_for(kWatchInterval)) {
+    // Waits on nothing but the stop, so that a server ends at once.
+    std::mutex pause;
+    std::condition_variable_any wake;
+    const auto sleep = [&] {
+      std::unique_lock lock(pause);
+      wake.wait_for(lock, stop, kWatchInterval, [] { return false; });
+    };
+    for (; !stop.stop_requested(); sleep()) {
       for (const auto& [path, watched] : TakeWatchOrders()) {
         watched ? watcher.Watch(*ParsePath(path)) : watcher.Forget(*ParsePath(path));
       }

@@ -208,8 +208,8 @@ void EntryGuard::Remember(const Path& path, std::size_t request) {
 
 std::vector<std::size_t> EntryGuard::Settle() {
   // Snapshots first, since what stands in the directory depends on them.
-  std::ranges::stable_partition(entries,
-                                [](const Changed& entry) { return entry.path[0] == "PvpUsers"; });
+  std::stable_partition(entries.begin(), entries.end(),
+                        [](const Changed& entry) { return entry.path[0] == "PvpUsers"; });
   std::vector<std::size_t> refused;
   for (const Changed& entry : entries) {
     const DbValue now = tree.Get(entry.path);
