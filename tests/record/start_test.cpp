@@ -116,8 +116,11 @@ TEST_F(StartUp, ATimeReplyThatIsNoDateAndTimeStoresNothing) {
 TEST_F(StartUp, ANicknameMustBeValidAndOnlyOneOfTwoPlayersWinsIt) {
   OfferName(*this, "");
   EXPECT_TRUE(Shows("닉네임을 입력하세요"));
-  OfferName(*this, "a<");
-  EXPECT_TRUE(Shows("쓸 수 없습니다"));
+  for (const char* lookalike : {"a<", "달빛 ", "달빛 : 안녕", "달\u200B빛"}) {
+    OfferName(*this, lookalike);
+    EXPECT_TRUE(Shows("쓸 수 없습니다")) << lookalike;
+  }
+  EXPECT_FALSE(Database().Get(User("/username")).Exists());
   Quit();
 
   // The rival takes the name after this player's test has found it free.
