@@ -67,22 +67,22 @@ class Player final : public Bot {
       case Errand::ReadMark:
         return AskSmall({{Kind::Read, resident.RecordPath("64_random_val")}});
       case Errand::Save:
-        return Ask({GoldSave(progress), Save("13_other_value")}, [this](std::string_view) {
+        return Ask({GoldSave(progress), Save("13_player_exp")}, [this](std::string_view) {
           resident.savedGold = progress;
           Record(tally.smallRequests);
           AwaitNextErrand();
         });
       case Errand::CountMinute:
-        return AskSmall({Save("45_other_value"), {Kind::Read, "Event"}});
+        return AskSmall({Save("45_play_time"), {Kind::Read, "Event"}});
       case Errand::BeatBoss: {
         std::vector<Request> writes = resident.Publication(resident.index + progress);
-        for (const char* key : {"20_other_value", "21_other_value"}) writes.push_back(Save(key));
+        for (const char* key : {"20_cur_stage", "21_max_stage"}) writes.push_back(Save(key));
         return AskSmall(std::move(writes));
       }
       case Errand::SearchDuel:
         return AskTable("PvpClass/" + std::to_string(resident.duelClass), "pvpScore", [this] {
           asked = SteadyClock::now();
-          AskSmall({Save("60_other_value"),
+          AskSmall({Save("60_last_match"),
                     {Kind::Read, "PvpUsers/" + std::to_string(resident.index - 1)}});
         });
       case Errand::RefreshRanking:

@@ -6,6 +6,7 @@
 #include <bit>
 #include <span>
 
+#include "platform/record_keys.h"
 #include "service/tree/tree.h"
 #include "service/world/house_rivals.h"
 #include "service/world/keys.h"
@@ -14,19 +15,24 @@
 namespace hasol::load {
 namespace {
 
-constexpr int kFirstRecordKey = 10;
-constexpr int kLastRecordKey = 78;
 constexpr std::size_t kResidentsPerCommit = 200;
 
 DbValue Text(std::string text) { return DbValue(std::move(text)); }
 
-// As many keys as a real record, with a list in every third.
+// Every key of a real record, in its form, with its lists whole.
 DbValue Record() {
-  std::vector<DbChild> keys{
-      {"14_gold", Text("0")}, {"63_block", Text("0")}, {"64_random_val", Text("123456")}};
-  for (int number = kFirstRecordKey + 3; number <= kLastRecordKey; ++number) {
-    keys.push_back({fmt::format("{}_other_value", number),
-                    Text(number % 3 == 0 ? std::string(45, '0') : "1234")});
+  std::vector<DbChild> keys;
+  for (auto number = static_cast<int>(kFirstRecordKey); number <= static_cast<int>(kLastRecordKey);
+       ++number) {
+    const auto key = static_cast<RecordKey>(number);
+    std::string value = FormOf(key) == RecordForm::Time ? "2026-12-30 12:00:00" : "1234";
+    if (FormOf(key) == RecordForm::List) {
+      value = "0";
+      for (int entry = 1; entry < ListSizeOf(key); ++entry) value += ",0";
+    }
+    if (key == RecordKey::Gold || key == RecordKey::Block) value = "0";
+    if (key == RecordKey::RandomVal) value = "123456";
+    keys.push_back({std::string(NameOf(key)), Text(std::move(value))});
   }
   return DbValue::Branch(std::move(keys));
 }
@@ -60,9 +66,10 @@ std::vector<Request> Resident::Publication(std::int64_t progress) const {
   };
   return {
       snapshot("14_battle_info", fmt::format("{0}000,{0}.5,12.5,{0}25,0,{0}50,2.4,1.8", progress)),
-      snapshot("12_level", std::to_string(progress % 250)),
+      snapshot("12_level", std::to_string(1 + progress % 250)),
       snapshot("13_player_state", "2"),
       snapshot("10_userName", name),
+      snapshot("11_pvpScore", std::to_string(progress % 100)),
       snapshot("15_equip_hero", "12,30,3"),
       snapshot("16_equip_magic", "4,-1,-1"),
       write(fmt::format("PvpClass/{}/{}", duelClass, userId),
@@ -73,7 +80,7 @@ std::vector<Request> Resident::Publication(std::int64_t progress) const {
             DbValue::Branch({{"userIndex", DbValue(index)},
                              {"userName", Text(name)},
                              {"userState", DbValue(std::int64_t{2})},
-                             {"userLevel", DbValue(progress % 250)},
+                             {"userLevel", DbValue(1 + progress % 250)},
                              {"storyScore", DbValue(1 + progress % 11)},
                              {"stageScore", DbValue(1 + progress % 100)},
                              {"equipInfo", Text("12.30.3/4.-1.-1/7.2.1")},
