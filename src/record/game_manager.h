@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "platform/record_keys.h"
 #include "record/managers.h"
 #include "record/player_record.h"
-#include "platform/record_keys.h"
 
 namespace hasol {
 

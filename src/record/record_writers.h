@@ -2,8 +2,8 @@
 // are saved together.
 #pragma once
 
-#include "record/player_record.h"
 #include "platform/record_keys.h"
+#include "record/player_record.h"
 
 namespace hasol {
 
