@@ -138,8 +138,12 @@ class BatchRun {
     if (!changes) return Outcome::Failed;
     for (const Change& change : *changes) {
       if (!IsWritablePlace(session, change.path)) return Outcome::Refused;
-      // The rules for a record count its keys, so they have to see them arrive one by one.
+      // A record is judged a key at a time, so its keys have to arrive one by one.
       if (request.kind == Kind::Merge && IsWithin(change.path, {"users"})) return Outcome::Refused;
+      if (IsWithin(change.path, {"users", "*", "user_info"}) &&
+          !IsRecordValue(change.path, *change.value)) {
+        return Outcome::Failed;
+      }
       if (request.kind == Kind::Swap && tree.Get(change.path) != request.expected) {
         return Outcome::Conflict;
       }

@@ -93,11 +93,8 @@ bool MayWriteEntry(Account& account, const Path& path, const DbValue& value) {
          });
 }
 
-/// Only the keys of the record, each in its form: what the game itself can load again.
 bool MayWriteRecord(Tree& tree, const Path& path, const DbValue& value) {
-  const std::optional<RecordKey> key = RecordKeyNamed(path.back());
-  if (!key || !IsText(value) || !IsSmallLeaf(value, kMaxRecordValueBytes)) return false;
-  if (!IsInForm(*key, value.Text())) return false;
+  if (!IsRecordValue(path, value)) return false;
   if (path.back() == kBlockKey) {
     const DbValue current = tree.Get(path);
     return value.Text() == "0" && (!current.Exists() || current.Text() == "0");
@@ -129,6 +126,12 @@ bool MayPost(Account& account, const DbValue& log, const DbValue& value) {
 }
 
 }  // namespace
+
+bool IsRecordValue(const Path& path, const DbValue& value) {
+  const std::optional<RecordKey> key = RecordKeyNamed(path.back());
+  return key && IsText(value) && IsSmallLeaf(value, kMaxRecordValueBytes) &&
+         IsInForm(*key, value.Text());
+}
 
 bool MayRead(const Session& session, const Path& path) {
   if (IsWithin(path, {"Version"})) return true;

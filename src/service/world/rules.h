@@ -27,6 +27,11 @@ bool MaySubscribe(const Session& session, const Path& path);
 /// look at the tree, so a write to anything else is refused without fetching what it names.
 bool IsWritablePlace(const Session& session, const Path& path);
 
+/// Whether a write to a record holds one of the game's keys, as a text in its form. Anything else
+/// fails as a value that cannot be stored, rather than being refused: a game takes a refused write
+/// to its record for the sign that a later start has taken over, and stops.
+bool IsRecordValue(const Path& path, const DbValue& value);
+
 /// Whether the player may now replace what such a place holds with `value`.
 bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& value);
 
