@@ -83,7 +83,11 @@ bool IsSnapshotValue(std::string_view key, std::string_view text) {
 
 bool IsWholeSnapshot(const DbValue& snapshot) {
   return std::ranges::all_of(kSnapshotKeys, [&](std::string_view key) {
-    const std::string* text = TextOf(snapshot.Child(key));
+    const DbValue& value = snapshot.Child(key);
+    // A player who has beaten a boss but never opened the duel screen has no score yet, and is
+    // drawn all the same: the reader keeps the score it had.
+    if (key == kSnapshotKeys[1] && !value.Exists()) return true;
+    const std::string* text = TextOf(value);
     return text && IsSnapshotValue(key, *text);
   });
 }

@@ -28,7 +28,8 @@ inline constexpr std::array<std::string_view, 8> kRankingFields{
 
 /// Whether the text can stand under that key of a snapshot.
 bool IsSnapshotValue(std::string_view key, std::string_view text);
-/// Every key there, each a text in its form: what a duel can be fought against.
+/// Every key there, each a text in its form, but for a score that is not yet written: what a
+/// duel can be fought against.
 bool IsWholeSnapshot(const DbValue& snapshot);
 
 /// Whether the value can stand in that field of a directory or ranking entry. Numbers are

@@ -194,6 +194,16 @@ TEST_F(Rules, ASnapshotIsTakenWholeAndOnlyAPlayerWithOneIsListedForDuels) {
   EXPECT_EQ(admin.Get("PvpClass/1/" + me.id).Child("userIndex"), Json("37"));
   EXPECT_EQ(admin.Get("PvpUsers/37/12_level"), Text("4"));
 
+  // After a boss, the game of a player who never opened the duel screen publishes all but a score.
+  std::vector<DbChild> unscored = Snapshot("너").Children();
+  std::erase_if(unscored, [](const DbChild& key) { return key.key == "11_pvpScore"; });
+  EXPECT_TRUE(other.Write("PvpUsers/38", DbValue::Branch(unscored)).Ok());
+  EXPECT_TRUE(other
+                  .Write("PvpClass/1/" + other.id,
+                         Json(R"({"userIndex": 38, "userName": "너", "pvpScore": 0})"))
+                  .Ok());
+  EXPECT_EQ(other.Write("PvpUsers/38/11_pvpScore", Text("-1")).status, Status::Refused);
+
   // A request that reaches into two entries could not be put back whole.
   const DbValue both = Json(R"({"PvpUsers/37/12_level": "5", "Chat/Message": ""})");
   EXPECT_EQ(me.Merge("", both).status, Status::Refused);
