@@ -89,6 +89,7 @@ void GameManager::RealStartGame() {
 
   game.dbMgr->SetChatBoardList();
   game.dbMgr->StartRankCheck();
+  lastTickTime = engine.time.now;
   StartRoutine(CountTime(kPlayTimeTick));
   StartRoutine(CheckRandomVal());
   game.shopMgr->SetShopInfo();
@@ -110,10 +111,25 @@ void GameManager::PlaceCompanions() {
   }
 }
 
+void GameManager::OnPause(bool paused) {
+  if (paused) SaveEarnings();
+}
+
+void GameManager::SaveEarnings() {
+  game.dbMgr->SaveGold(record.gold);
+  game.dbMgr->SavePlayerExp(record.playerExp);
+  game.dbMgr->SaveDeadEnemy(record.totalDeadEnemy);
+  // The seconds since the last tick are saved and not counted, or the next tick would count them
+  // again.
+  const auto sinceTick = static_cast<float>(engine.time.now - lastTickTime);
+  game.dbMgr->SavePlayTime(record.playTime + sinceTick);
+}
+
 Routine GameManager::CountTime(float delay) {
   for (;;) {
     co_await Seconds(delay);
     record.playTime += kPlayTimeTick;
+    lastTickTime = engine.time.now;
     game.dbMgr->SavePlayTime(record.playTime);
     game.stateMgr->SetPlayTime();
     if (++blockCheck % kTicksPerBlockCheck == 0) {

@@ -25,6 +25,11 @@ class GameManager : public Manager {
   void SetNewGame(const DbValue& stored);
   void RealStartGame();
 
+  /// The battle saves gold, experience and the kill count only now and then, and the play time
+  /// every minute; going to the background and a clean end save them as they are.
+  void OnPause(bool paused) override;
+  void OnQuit() override { SaveEarnings(); }
+
   // The parsers of the stored lists; false for a text that cannot be used.
   bool SetUpgradeInfo(std::string_view text);
   bool SetSkillLevelInfo(std::string_view text) { return ParseList(text, record.skillLv); }
@@ -70,13 +75,15 @@ class GameManager : public Manager {
 
  private:
   void PlaceCompanions();
+  void SaveEarnings();
   void MigrateRecord();
   Routine ShowReward(int amount);
   Routine CountTime(float delay);
   Routine CheckRandomVal();
 
   PlayerRecord& record;
-  int blockCheck = 0;  ///< Play-time ticks so far.
+  int blockCheck = 0;       ///< Play-time ticks so far.
+  double lastTickTime = 0;  ///< Game time of the last play-time tick, or of the start.
 };
 
 }  // namespace hasol

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "platform/assets.h"
@@ -52,6 +53,12 @@ class ProgramsTest : public testing::Test {
   TemporaryFolder folder;
 };
 
+/// The first group of the first match; empty if there is none.
+std::string Find(const std::string& text, const char* pattern) {
+  std::smatch match;
+  return std::regex_search(text, match, std::regex(pattern)) ? match.str(1) : "";
+}
+
 TEST_F(ProgramsTest, BadInputGetsOneClearLineAndNothingIsReplaced) {
   ASSERT_EQ(Shell("touch file && mkdir odd && echo 'colour = 1' >odd/settings.toml && "
                   "hasol-drive --data damaged && "
@@ -90,6 +97,38 @@ TEST_F(ProgramsTest, AMistakeInADatabaseUrlDoesNotShowItsPassword) {
 
 TEST_F(ProgramsTest, AMissingAssetIsNamed) {
   ExpectRefusal("mkdir bin && cp \"$(command -v hasol)\" bin && bin/hasol", "sprites.json");
+}
+
+TEST_F(ProgramsTest, TheEndOfTheDrivesInputAndSigtermSaveTheLatestEarnings) {
+  const std::string play =
+      "printf '%s\\n' 'wait 5' 'tap startButton' 'wait 30' 'tap userNameInput' 'type 청풍' "
+      "'tap createButton' 'wait 30' back 'wait 40' screen";
+  const auto drive = [](const char* data) {
+    return fmt::format("hasol-drive --data {} --seed 7 --clock '2024-03-04 12:00:00'", data);
+  };
+  const std::pair<const char*, std::string> endings[] = {
+      {"ended", fmt::format("{} | {} >answers", play, drive("ended"))},
+      // The game waits for more input when it is told to end.
+      {"terminated",
+       fmt::format(
+           "mkfifo commands && {{ {} <commands >answers & }} && exec 3>commands && {} >&3 "
+           "&& for i in $(seq 600); do [ $(grep -c . answers 2>/dev/null) -ge 10 ] && break; "
+           "sleep 0.1; done && kill -TERM $! && wait $!",
+           drive("terminated"), play)},
+  };
+  for (const auto& [data, command] : endings) {
+    SCOPED_TRACE(data);
+    const Outcome outcome = Shell("rm -f commands answers && " + command);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+    const std::string answers = Read("answers");
+    const std::string stored = Shell(fmt::format("hasol-admin --data {} get users", data)).output;
+    const std::string gold = Find(stored, R"re("14_gold":"(\d+)")re");
+    EXPECT_THAT(gold, testing::MatchesRegex("[1-9][0-9]*"));
+    EXPECT_EQ(gold, Find(answers, R"re(goldTxt","text":"(\d+)")re"));
+    EXPECT_EQ(Find(stored, R"re("13_player_exp":"(\d+)")re"),
+              Find(answers, R"re(expTxt","text":"(\d+) / )re"));
+  }
 }
 
 TEST_F(ProgramsTest, TheSameSeedClockAndCommandsGiveTheSameGame) {

@@ -85,6 +85,7 @@ TEST_F(Shell, TheBackKeyClosesAPanelThenAsksAndThenDoesNothing) {
 }
 
 TEST_F(Shell, WithoutNetworkTheGameStandsStill) {
+  const float playedBefore = std::stof(Stored("45_play_time"));
   Network(false);
   const double stoppedAt = GetEngine().time.now;
   Wait(120);
@@ -93,7 +94,7 @@ TEST_F(Shell, WithoutNetworkTheGameStandsStill) {
   Network(true);
   Wait(60);
   EXPECT_FALSE(IsShown("offLinePanel"));
-  EXPECT_EQ(Stored("45_play_time"), "60");
+  EXPECT_FLOAT_EQ(std::stof(Stored("45_play_time")), playedBefore + 60);
 }
 
 TEST_F(Shell, OnAFullDiskTheGameStandsStillAndItsWritesWait) {

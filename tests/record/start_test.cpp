@@ -13,6 +13,13 @@ namespace {
 class StartUp : public FlowTest {
  protected:
   std::string User(const char* below = "") { return "users/" + UserId() + below; }
+  /// What the battle has earned, as the record should hold it.
+  StoredValues Earnings() {
+    const DataManager& data = *FindManagers(GetEngine())->dataMgr;
+    return {{"14_gold", std::to_string(data.gold)},
+            {"13_player_exp", std::to_string(data.playerExp)},
+            {"47_dead_enemy", std::to_string(data.totalDeadEnemy)}};
+  }
   static void OfferName(TestPlayer& player, const std::string& name) {
     if (player.HasQuit()) player.PassTitle();
     player.WaitFor("userNameInput", 30);
@@ -253,6 +260,43 @@ TEST_F(StartUp, TheTimerSavesPlayTimeAndEndsABlockedGameAfterTenMinutes) {
   EXPECT_EQ(Stored("45_play_time"), "540");
   Wait(6);
   EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(StartUp, ACleanEndAndTheBackgroundSaveWhatTheBattleSavesOnlyNowAndThen) {
+  // Each gives what the record should hold once it is done.
+  const std::pair<const char*, std::function<StoredValues()>> endings[] = {
+      {"the exit dialog",
+       [this] {
+         Back();
+         Tap("exitButton");
+         EXPECT_TRUE(HasQuit());
+         return Earnings();
+       }},
+      {"closing the window",
+       [this] {
+         StoredValues earned = Earnings();
+         Quit();
+         return earned;
+       }},
+      {"the background",
+       [this] {
+         Pause(true);
+         return Earnings();
+       }},
+  };
+  constexpr double kPlayed = 40;
+  for (const auto& [way, end] : endings) {
+    Restart();
+    const double playedBefore = std::stod(Stored("45_play_time"));
+    Wait(kPlayed);
+    const StoredValues earned = end();
+    for (const auto& [key, text] : earned) EXPECT_EQ(Stored(key), text) << way << ": " << key;
+    // The start's last frames and the taps of the ending add a little.
+    const double played = std::stod(Stored("45_play_time")) - playedBefore;
+    EXPECT_GE(played, kPlayed) << way;
+    EXPECT_LT(played, kPlayed + 2) << way;
+  }
+  EXPECT_NE(Stored("47_dead_enemy"), "0");
 }
 
 TEST_F(StartUp, ASecondStartOfTheAccountStopsTheFirstWhichWritesNothingMore) {
