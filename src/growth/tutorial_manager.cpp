@@ -31,18 +31,35 @@ void TutorialManager::ReportUpgradeLevels() {
 
 void TutorialManager::ClearTutorial() {
   ShowGoal("달성 완료!", true);
-  game.dbMgr->SaveTutorialNumber(++game.dataMgr->tutoNum);
+  DataManager& data = *game.dataMgr;
+  data.tutoRewardNum = data.tutoNum;
+  game.dbMgr->SaveTutorialNumber(++data.tutoNum);
+  game.dbMgr->SaveTutorialReward(data.tutoRewardNum);
+}
+
+std::optional<GuideStep> TutorialManager::WaitingReward() const {
+  const auto won = static_cast<GuideStep>(game.dataMgr->tutoRewardNum);
+  // Anything else is left from an earlier claim, or from a step that the operator has changed.
+  if (!GuideText(won) || game.dataMgr->tutoRewardNum + 1 != game.dataMgr->tutoNum) return {};
+  return won;
 }
 
 void TutorialManager::SetTutorial() {
+  // At the start, a step that was won before is shown as it was left, until its claim.
+  const std::optional<GuideStep> won = isStarted ? std::nullopt : WaitingReward();
   isStarted = true;
   const GuideStep step = CurrentStep();
-  const std::optional<std::string_view> goal = GuideText(step);
+  const GuideStep shown = won.value_or(step);
+  const std::optional<std::string_view> goal = GuideText(shown);
   ShowGoal(goal.value_or("준비 중 입니다.."), false);
-  view.tutoInfoTxt->node.SetActive(step == GuideStep::Attack5);
+  view.tutoInfoTxt->node.SetActive(shown == GuideStep::Attack5);
   view.tutoPanel->SetActive(goal.has_value());
   if (goal) tutoReward = kGuideReward;
-  if (MeetsGuideGoal(step, *game.dataMgr)) ClearTutorial();
+  if (won) {
+    ShowGoal("달성 완료!", true);
+  } else if (MeetsGuideGoal(step, *game.dataMgr)) {
+    ClearTutorial();
+  }
   view.tutoRewardTxt->SetText(FormatNumber(tutoReward));
   OpenContentsFor(step);
 }
@@ -53,6 +70,8 @@ void TutorialManager::ButtonCleadTutorial() {
   StartRoutine(ShowClearText(reward));
   game.dataMgr->AddSpecial(reward);
   game.dbMgr->SaveSpecial(game.dataMgr->special);
+  game.dataMgr->tutoRewardNum = 0;
+  game.dbMgr->SaveTutorialReward(0);
   SetTutorial();
   game.dbMgr->LogEventEarnSpecial(reward);
 }

@@ -23,7 +23,8 @@ class TutorialManager : public Manager {
   void Report(GuideStep step);
   /// Completes the current step if it asks for an upgrade level that has been reached.
   void ReportUpgradeLevels();
-  /// The step advances at once; the next one is shown only after the claim.
+  /// The step advances at once; the next one is shown only after the claim. The step whose reward
+  /// waits is saved too, so that the claim outlasts a restart.
   void ClearTutorial();
 
   void SetTutorial();
@@ -40,6 +41,8 @@ class TutorialManager : public Manager {
   } view{};
 
  private:
+  /// The step that was won and not yet claimed.
+  std::optional<GuideStep> WaitingReward() const;
   void ShowGoal(std::string_view text, bool reached);
   void OpenContentsFor(GuideStep step);
   Routine ShowClearText(int reward);

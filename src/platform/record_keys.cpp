@@ -100,6 +100,7 @@ constexpr KeyRow kKeys[] = {
     {"76_reset_val", kInteger},
     {"77_event_val", kInteger},
     {"78_castle_num", kInteger},
+    {"79_tuto_reward", kInteger},
 };
 
 constexpr int IndexOf(RecordKey key) {

@@ -107,10 +107,11 @@ enum class RecordKey {
   ResetVal,
   EventVal,
   CastleNum,
+  TutoReward,  ///< Not in older records, whose loaders pass it by.
 };
 
 inline constexpr RecordKey kFirstRecordKey = RecordKey::PlayerState;
-inline constexpr RecordKey kLastRecordKey = RecordKey::CastleNum;
+inline constexpr RecordKey kLastRecordKey = RecordKey::TutoReward;
 
 /// How a key's text is written.
 enum class RecordForm {

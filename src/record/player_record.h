@@ -41,6 +41,7 @@ struct PlayerRecord {
   int curStage = 0, maxStage = 0;
   int storyRewardLv = 0;  ///< The next story whose viewing pays.
   int tutoNum = 0;
+  int tutoRewardNum = 0;  ///< The guide step whose reward waits to be claimed; 0 for none.
   std::array<int, kQuestCount> questLv{};
   std::array<int, kMissionCount> missionLv{};
   std::array<int, kCollectionCount> heroCollectionLv{};

@@ -112,6 +112,7 @@ constexpr LoadRow kLoadRows[] = {
     {RecordKey::ResetVal, Integer{&PlayerRecord::resetVal}},
     {RecordKey::EventVal, Integer{&PlayerRecord::eventVal}},
     {RecordKey::CastleNum, Integer{&PlayerRecord::curCastleNum, 1, kCastleCount}},
+    {RecordKey::TutoReward, Integer{&PlayerRecord::tutoRewardNum}},
 };
 
 struct Loader {

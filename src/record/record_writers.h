@@ -85,6 +85,7 @@ class RecordWriters {
   void SaveResetVal(const RecordText& value) { Save(RecordKey::ResetVal, value); }
   void SaveEventVal(const RecordText& value) { Save(RecordKey::EventVal, value); }
   void SaveCurCastleNum(const RecordText& value) { Save(RecordKey::CastleNum, value); }
+  void SaveTutorialReward(const RecordText& value) { Save(RecordKey::TutoReward, value); }
 
   // Each of these saves its list as it is now.
   void SetUpgradeDbInfo() { SaveUpgradeLevel(record.upgradeLv); }

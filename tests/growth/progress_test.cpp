@@ -220,6 +220,37 @@ TEST_F(ProgressTest, AGoalThatIsMetAtTheStartWaitsForItsClaim) {
   }
 }
 
+TEST_F(ProgressTest, AGoalThatWasReachedStaysClaimableAcrossRestarts) {
+  StartWith({{"53_tuto_num", "11"}, {"15_special", "0"}});
+  Tap("tab_4");
+  Tap("showStoryButton");
+  EXPECT_EQ(Stored("53_tuto_num"), "12");
+  EXPECT_EQ(Stored("79_tuto_reward"), "11");
+  Restart();
+  EXPECT_EQ(Text("tutoTxt"), "달성 완료!");
+  EXPECT_EQ(OpenContents(), "10000") << "the contents follow the step that is current";
+  Tap("tutoRewardButton");
+  EXPECT_EQ(Stored("15_special"), "10");
+  EXPECT_EQ(Text("tutoTxt"), "뽑기 1회 진행(무료)");
+  EXPECT_EQ(Stored("79_tuto_reward"), "0");
+
+  // The next step waits as well, and pays once.
+  Tap("gatchaButton");
+  Tap("gachaButton_1");
+  Restart();
+  EXPECT_EQ(Text("tutoTxt"), "달성 완료!");
+  Tap("tutoRewardButton");
+  EXPECT_EQ(Stored("15_special"), "20");
+  Restart();
+  EXPECT_EQ(Text("tutoTxt"), "장수 1명 배치");
+  EXPECT_FALSE(IsEnabled("tutoRewardButton"));
+
+  // A step that the operator has moved since is not paid for.
+  StartWith({{"53_tuto_num", "5"}, {"79_tuto_reward", "12"}});
+  EXPECT_EQ(Text("tutoTxt"), "대장 1명 처치");
+  EXPECT_FALSE(IsEnabled("tutoRewardButton"));
+}
+
 // The fixture fails the test if an operation is abandoned on the way.
 TEST_F(ProgressTest, LevelsThatNoPlayerCanReachStillDrawEveryPage) {
   for (const char* level : {"-2147483648", "-1", "2147483647"}) {
