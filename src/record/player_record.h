@@ -16,6 +16,7 @@ namespace hasol {
 using Gold = std::uint64_t;
 
 using Slots = std::array<int, kSlotCount>;
+inline constexpr Slots kEmptySlots{kEmptySlot, kEmptySlot, kEmptySlot};
 
 struct PlayerRecord {
   std::string userName;
@@ -53,8 +54,9 @@ struct PlayerRecord {
   std::array<int, kArmorCount> armorLevel{}, armorClassLevel{}, armorPiece{};
   std::array<int, kAccCount> accLevel{}, accClassLevel{}, accPiece{};
   std::array<int, kTreasureCount> treasureLevel{}, treasurePiece{};
-  Slots heroEquipArr{}, magicEquipArr{};
-  Slots currentWeaponNum{};  ///< Weapon, armor, accessory.
+  // A short stored list leaves the rest of its slots as they are, which is empty.
+  Slots heroEquipArr = kEmptySlots, magicEquipArr = kEmptySlots;
+  Slots currentWeaponNum = kEmptySlots;  ///< Weapon, armor, accessory.
 
   // What the missions count.
   float playTime = 0;  ///< Seconds.

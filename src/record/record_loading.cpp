@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "growth/promotion_rules.h"
+#include "items/slots.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
@@ -185,6 +186,7 @@ bool DbManager::ApplyRecord(const DbValue& stored) {
       return Unreadable(NameOf(key), *game.loginMgr);
     }
   }
+  EmptyUnusableSlots(*game.dataMgr);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/pulse.h"
 #include "platform/slider.h"
 #include "record/data_manager.h"
+#include "support/prepared_records.h"
 
 namespace hasol {
 namespace {
@@ -229,7 +230,11 @@ TEST_F(StageBattle, TheGuideCountsWavesAndBossesEachForTheirOwnSteps) {
 }
 
 TEST_F(StageBattle, PlacedCompanionsMarchAndSwingBesideTheGeneralButLandNoHits) {
-  StartAt(5, 1, {{"40_hero_equip", "-1,3,-1"}, {"41_magic_equip", "-1,-1,2"}});
+  StartAt(5, 1,
+          {{"24_hero_level", ListOf(59, {{3, 1}})},
+           {"26_magic_level", ListOf(21, {{2, 1}})},
+           {"40_hero_equip", "-1,3,-1"},
+           {"41_magic_equip", "-1,-1,2"}});
   const Animator& hero = *On(*Battle().view.heroPosition[1]).at(0)->Get<Animator>();
   EXPECT_EQ(hero.node.name, "Hero_3");
   EXPECT_EQ(CountShown("Magic_2"), 1);

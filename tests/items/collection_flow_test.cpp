@@ -121,6 +121,45 @@ TEST_F(ItemFlow, ThreeDifferentPeopleCanBePlacedAndStandOnTheField) {
   EXPECT_EQ(Stored("40_hero_equip"), "28,21,22");
 }
 
+TEST_F(ItemFlow, ASlotShowsOnlyWhatIsOwnedAndEachPersonOnceAndIsSavedOnlyWhenChanged) {
+  const auto expectEmpty = [this](std::initializer_list<const char*> filledParts) {
+    for (const char* part : filledParts) EXPECT_FALSE(IsShown(part)) << part;
+  };
+  // A short list leaves the slots after it empty, though the first hero and armor are owned.
+  Open("tab_1", {{"24_hero_level", ListOf(59, {{0, 1}})},
+                 {"31_armor_level", ListOf(16, {{0, 1}})},
+                 {"32_armor_class_level", ListOf(16, {{0, 1}})},
+                 {"40_hero_equip", "-1"},
+                 {"42_weapon_equip", "-1"}});
+  expectEmpty({"equipButton_0/equipPanel", "equipButton_1/equipPanel", "equipButton_2/equipPanel"});
+  EXPECT_EQ(CountInWorld("Hero_0"), 0);
+  Tap("heroTab_2");
+  expectEmpty({"weaponTab_0/worn", "weaponTab_1/worn", "weaponTab_2/worn"});
+
+  // Heroes 14 and 42 are one person; hero 3 and armor 0 are not owned.
+  const StoredValues slots = {{"40_hero_equip", "42,14,3"}, {"42_weapon_equip", "0,0,-1"}};
+  StoredValues record = {{"24_hero_level", ListOf(59, {{5, 1}, {14, 1}, {42, 1}})},
+                         {"28_weapon_level", ListOf(25, {{0, 1}})},
+                         {"29_weapon_class_level", ListOf(25, {{0, 1}})},
+                         {"31_armor_level", ListOf(16, {})}};
+  record.insert(slots.begin(), slots.end());
+  Open("tab_1", record);
+  EXPECT_EQ(Text("equipButton_0/equipPanel/NameText"), "유비");
+  expectEmpty({"equipButton_1/equipPanel", "equipButton_2/equipPanel"});
+  EXPECT_EQ(CountInWorld("Hero_42"), 1);
+  EXPECT_EQ(CountInWorld("Hero_14") + CountInWorld("Hero_3"), 0);
+  Tap("heroTab_2");
+  EXPECT_TRUE(IsShown("weaponTab_0/worn"));
+  expectEmpty({"weaponTab_1/worn", "weaponTab_2/worn"});
+  Restart();
+  for (const auto& [key, text] : slots) EXPECT_EQ(Stored(key), text);
+
+  Tap("tab_1");
+  ShowCell(5);
+  Tap("changeButton");
+  EXPECT_EQ(Stored("40_hero_equip"), "42,5,-1");
+}
+
 TEST_F(ItemFlow, PiecesBuyAStrategistsStarsUpToSix) {
   Open("tab_1", {{"26_magic_level", ListOf(21, {{0, 1}, {12, 5}})},
                  {"27_magic_piece", ListOf(21, {{0, 1}, {12, 10}})}});

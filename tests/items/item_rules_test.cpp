@@ -7,6 +7,7 @@
 #include "items/catalogue.h"
 #include "items/equipment_terms.h"
 #include "items/odds.h"
+#include "items/slots.h"
 #include "items/treasure.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -65,6 +66,33 @@ TEST(Catalogue, ThoseOfOneNameAreOnePersonInDifferentGrades) {
     }
   }
   EXPECT_FALSE(IsSamePerson({Hero, 3}, {Strategist, 3}));
+}
+
+TEST(Slots, ShowOnlyWhatIsOwnedAndEachPersonOnce) {
+  PlayerRecord record;
+  for (const int hero : {0, 5, 14, 18, 28, 42}) record.heroLv[hero] = 1;
+  for (const int strategist : {3, 10}) record.magicHeroLv[strategist] = 1;
+  record.weaponLevel[2] = record.accLevel[10] = 1;
+  const struct {
+    ItemKind kind;
+    Slots stored, usable;
+  } cases[] = {
+      {Hero, {5, 18, 0}, {5, 18, 0}},
+      {Hero, {-1, -1, -1}, {-1, -1, -1}},
+      {Hero, {42, 0, 14}, {42, -1, -1}},  // All three are 유비.
+      {Hero, {28, 18, 5}, {28, -1, 5}},
+      {Hero, {5, 5, 1}, {5, -1, -1}},  // Hero 1 is not owned.
+      {Strategist, {-1, 10, 3}, {-1, 10, -1}},
+      {Strategist, {18, 0, 3}, {-1, -1, 3}},
+      {Weapon, {2, 0, 10}, {2, -1, 10}},  // Weapon, armor and accessory.
+      {Weapon, {0, 0, 0}, {-1, -1, -1}},
+  };
+  for (const auto& [kind, stored, usable] : cases) {
+    EXPECT_EQ(
+        IsEquipment(kind) ? UsableEquipment(stored, record) : UsablePlacement(kind, stored, record),
+        usable)
+        << KindCode(kind) << ": " << stored[0] << "," << stored[1] << "," << stored[2];
+  }
 }
 
 TEST(Odds, DrawsMatchTheirChances) {
