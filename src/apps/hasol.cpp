@@ -35,5 +35,6 @@ int main(int argc, char** argv) {
   CLI::App program("하솔전, an idle role-playing game.", "hasol");
   hasol::BackendOptions options;
   hasol::AddGameOptions(program, options);
-  return hasol::RunProgram(program, argc, argv, [&] { hasol::Play(options); });
+  return hasol::RunProgram(
+      program, argc, argv, [&] { hasol::Play(options); }, hasol::ShowFailure);
 }

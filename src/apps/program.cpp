@@ -19,7 +19,8 @@ std::string WithoutPassword(std::string message) {
 
 }  // namespace
 
-int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
+int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body,
+               const std::function<void(const std::string& reason)>& tell) {
   constexpr int kUsageError = 2;
   // Standard output is for answers alone.
   spdlog::set_default_logger(spdlog::stderr_logger_mt(program.get_name()));
@@ -33,7 +34,8 @@ int RunProgram(CLI::App& program, int argc, char** argv, const std::function<voi
     std::cerr << program.get_name() << ": " << WithoutPassword(error.what()) << " (see --help)\n";
     return kUsageError;
   } catch (const std::exception& error) {
-    std::cerr << program.get_name() << ": " << error.what() << '\n';
+    std::cerr << program.get_name() << ": " << error.what() << std::endl;
+    if (tell) tell(error.what());
     return EXIT_FAILURE;
   }
 }

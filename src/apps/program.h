@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace CLI {  // NOLINT(readability-identifier-naming)
 class App;
@@ -10,7 +11,9 @@ class App;
 
 namespace hasol {
 
-/// Parses the command line, runs `body` and returns the exit status.
-int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body);
+/// Parses the command line, runs `body` and returns the exit status. A failure of `body` is also
+/// passed to `tell`, after its line.
+int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body,
+               const std::function<void(const std::string& reason)>& tell = {});
 
 }  // namespace hasol

@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "host/input.h"
@@ -127,6 +128,15 @@ void Window::SetTextInput(std::optional<Rect> field) {
                                   field->w * scale, field->h * scale});
   SDL_SetTextInputRect(&area);
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void ShowFailure(const std::string& reason) {
+  // Without a display SDL would try other ways to show it, which write their own complaints.
+  const bool hasDisplay =
+      std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (SDL_GetPlatform() == std::string_view("Linux") && !hasDisplay) return;
+  const std::string message = "하솔전에 문제가 생겼습니다.\n\n" + reason;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
 }
 
 bool Window::OpenLink(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }

@@ -45,4 +45,8 @@ class Window final : public System {
   std::unique_ptr<State> state;
 };
 
+/// Tells why the game has stopped in a message box, and waits until it is closed, for a player who
+/// started the game from a menu and cannot see its terminal. Does nothing without a display.
+void ShowFailure(const std::string& reason);
+
 }  // namespace hasol

@@ -60,15 +60,17 @@ std::string Find(const std::string& text, const char* pattern) {
 }
 
 TEST_F(ProgramsTest, BadInputGetsOneClearLineAndNothingIsReplaced) {
+  // The empty database is a copy that broke off, and would be taken for a new world.
   ASSERT_EQ(Shell("touch file && mkdir odd && echo 'colour = 1' >odd/settings.toml && "
-                  "hasol-drive --data damaged && "
-                  "seq 999 >damaged/hasol.db && cp -r damaged before")
+                  "hasol-drive --data damaged && cp -r damaged empty && : >empty/hasol.db && "
+                  "seq 999 >damaged/hasol.db && mkdir before && cp -r damaged empty before")
                 .status,
             0);
   const std::pair<const char*, const char*> cases[] = {
       {"--colour", "--colour"},
       {"--data file/folder", "file/folder"},
       {"--data damaged", "damaged"},
+      {"--data empty", "empty/hasol.db is damaged: it is empty"},
       {"--data odd", "unknown setting \"colour\""},
       {"--profile ../other", "profile's name"},
       {"--server ftp://host", "server"},
@@ -79,9 +81,29 @@ TEST_F(ProgramsTest, BadInputGetsOneClearLineAndNothingIsReplaced) {
     }
     EXPECT_THAT(Shell(fmt::format("{} --help", program)).output, HasSubstr("--profile"));
   }
+  for (const char* folder : {"damaged", "empty"}) {
+    ExpectRefusal(fmt::format("timeout 10 hasol-server --data {}", folder), "is damaged");
+    ExpectRefusal(fmt::format("hasol-admin --data {} get Event", folder), "is damaged");
+  }
   ExpectRefusal("hasol-drive --clock noon", "--clock");
   ExpectRefusal("timeout 30 hasol", "no display");
-  EXPECT_EQ(Shell("diff -r before damaged").output, "");
+  EXPECT_EQ(Shell("diff -r before/damaged damaged && diff -r before/empty empty").output, "");
+}
+
+TEST_F(ProgramsTest, WithADisplayTheGameAlsoShowsWhyItStoppedInAMessageBox) {
+  if (Shell("command -v Xvfb && command -v xwininfo").status != 0) {
+    GTEST_SKIP() << "Xvfb and xwininfo are not installed";
+  }
+  // The box waits for the player; the game and the box are ended together.
+  const Outcome outcome = Shell(
+      "mkdir empty && : >empty/hasol.db && "
+      "{ Xvfb -displayfd 1 -nolisten tcp >display 2>/dev/null & } && xvfb=$! && "
+      "for i in $(seq 100); do [ -s display ] && break; sleep 0.1; done && "
+      "export DISPLAY=:$(cat display) && { setsid hasol --data empty 2>complaint & } && game=$! && "
+      "for i in $(seq 100); do xwininfo -root -tree | grep -q '\"하솔전\"' && break; sleep 0.1; "
+      "done; xwininfo -root -tree | grep -c '\"하솔전\"'; kill -- -$game; kill $xvfb; wait $xvfb");
+  EXPECT_EQ(outcome.output, "1\n");
+  EXPECT_EQ(Read("complaint"), "hasol: the database empty/hasol.db is damaged: it is empty\n");
 }
 
 TEST_F(ProgramsTest, AMistakeInADatabaseUrlDoesNotShowItsPassword) {

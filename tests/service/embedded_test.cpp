@@ -203,7 +203,7 @@ TEST_F(Embedded, BadInputIsReportedAndNothingIsReplaced) {
 
   const std::string sound = Contents(database);
   for (const std::string& damaged :
-       {std::string("no database at all"), sound.substr(0, sound.size() / 2),
+       {std::string(), std::string("no database at all"), sound.substr(0, sound.size() / 2),
         sound.substr(0, 8192) + std::string(sound.size() - 8192, 'x')}) {
     std::ofstream(database) << damaged;
     fails(Options(), "is damaged");

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "hasol.db";
 constexpr int kLockWaitMilliseconds = 4000;
 constexpr std::chrono::milliseconds kLockRetry{10};
+/// SQLite would take an empty file for a new database.
+constexpr std::chrono::milliseconds kLongestEmptyMaking{1000};
 
 /// Runs `work` and words SQLite's exceptions for the user.
 template <typename Work>
@@ -51,7 +53,19 @@ void UseWriteAheadLog(SQLite::Database& db) {
   db.exec("PRAGMA journal_mode = WAL");
 }
 
+/// A process that makes the database leaves its file empty for a moment; a file that stays empty is
+/// a copy that broke off, and no new world.
+void CheckNotEmpty(const fs::path& file) {
+  for (auto waited = std::chrono::milliseconds::zero();; waited += kLockRetry) {
+    std::error_code missing;
+    if (fs::file_size(file, missing) > 0 || missing) return;
+    if (waited >= kLongestEmptyMaking) throw SQLite::Exception("it is empty", SQLITE_NOTADB);
+    std::this_thread::sleep_for(kLockRetry);
+  }
+}
+
 SQLite::Database OpenDatabase(const fs::path& file, Durability durability) {
+  CheckNotEmpty(file);
   SQLite::Database db(file.string(),
                       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
                       kLockWaitMilliseconds);
