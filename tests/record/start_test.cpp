@@ -285,6 +285,7 @@ TEST_F(StartUp, ACleanEndAndTheBackgroundSaveWhatTheBattleSavesOnlyNowAndThen) {
        }},
   };
   constexpr double kPlayed = 40;
+  StartWith({{"39_quest_level", "1"}});  // Whose gold waits for the next save of gold.
   for (const auto& [way, end] : endings) {
     Restart();
     const double playedBefore = std::stod(Stored("45_play_time"));
