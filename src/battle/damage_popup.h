@@ -22,17 +22,25 @@ class DamagePopup final : public Behaviour {
   static DamagePopup& Create(Node& target, const Hit& hit);
 
   void Update(float dt) override;
+  void OnDisable() override;
+  bool IsLatest() const { return isLatest; }
 
  private:
   void Setup(const Hit& hit);
   void PlaceText();
-  /// Keeps the latest numbers on the same target readable, and hides the one that finds no room.
+  /// In world units, as it is drawn now.
+  float LineHeight() const;
+  /// Keeps the latest numbers on the field readable, and hides the one that finds no room.
   void PushOlderUp();
 
-  Label& textMesh;
+  Label& textMesh;  ///< Only while `text` is.
+  Handle<Node> text;
   float vector1, vector2;
   Vec2 moveVector;
-  Vec2 textOffset;  ///< From the node, in world units.
+  Vec2 textOffset;              ///< From the node, in world units.
+  Vec2 targetAtHit;             ///< Where the target stood when it was hit.
+  Handle<DamagePopup> earlier;  ///< The number shown before this one, on whatever target.
+  bool isLatest = true;
   Color textColor;
   float disappearTimer = 0;
 };

@@ -61,16 +61,18 @@ void DefinePooledEffects(ObjectPooling& pool) {
 void DefineTexts(Templates& templates) {
   templates.Define(GameAssets::pfDamagePopup, [](Node& node) {
     node.sortingOrder = kPopupOrder;
-    Label& text = AddText(node, "text", {0, 0, 240, 0}, "", Outlined(24));
+    Label& text = AddText(node, "text", {0, 0, 480, 0}, "", Outlined(24));
     node.Add<DamagePopup>(text, kPopupSpeed, kPopupDamping);
   });
 
   const auto defineRunningLabel = [&templates](const char* name, Rect box) {
     templates.Define(name, [box](Node& node) { AddText(node, "total", box, "", Outlined(26)); });
   };
-  defineRunningLabel("DamageText", {-63, -18, 320, 36});
-  defineRunningLabel("DamageBossText", {-63, -27, 320, 36});
-  defineRunningLabel("DamagePlayerText", {-257, -19, 320, 36});
+  // Centred under the bars, and narrow enough that the largest totals, which shrink to fit, keep
+  // clear of the screen's edges.
+  defineRunningLabel("DamageText", {-53, -18, 300, 36});
+  defineRunningLabel("DamageBossText", {-53, -27, 300, 36});
+  defineRunningLabel("DamagePlayerText", {-247, -19, 300, 36});
 
   const auto defineFloatingText = [&templates](const char* name, const char* icon, Color color) {
     templates.Define(name, [icon, color](Node& node) {
