@@ -26,7 +26,7 @@ constexpr Vec2 kPlayerStand{-0.49f, kGeneralY};
 constexpr std::array<Vec2, kSlotCount> kHeroFeet{
     {{-1.56f, 1.66f}, {-1.24f, 2.06f}, {-1.16f, 1.24f}}};
 constexpr std::array<Vec2, kSlotCount> kMagicFeet{
-    {{-2.42f, 1.66f}, {-2.02f, 2.06f}, {-1.98f, 1.24f}}};
+    {{-2.36f, 1.66f}, {-2.02f, 2.06f}, {-1.98f, 1.24f}}};
 
 /// Beyond the right edge, even for the largest boss.
 constexpr Vec2 kFrontEnemyFeet{4, kGroundY};

@@ -139,9 +139,10 @@ void AddResult(MainScene& scene, BattleManager& battle) {
   view.pvpContriResultTxt = result.lines[1];
 }
 
-/// The mirror image of the protagonist's own party, a little closer together to fit on the screen.
+/// The mirror image of the protagonist's own party, closer together to fit on the screen behind an
+/// opponent who stands well clear of the protagonist.
 void AddCompanionStands(BattleManager& battle) {
-  constexpr float kSpacing = 0.92f;
+  constexpr float kSpacing = 0.62f;
   const BattleView& own = battle.view;
   const auto mirror = [&own](const Node& stand, const std::string& name) {
     const float behind = own.playerPosition->Position().x - stand.Position().x;

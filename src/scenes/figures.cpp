@@ -17,12 +17,14 @@ struct FigureFamily {
   bool isSoldier;  ///< Of the waves and the gates, and so pooled.
 };
 
-// Heroes and strategists touch the trigger only as bosses, who are large.
+// Heroes and strategists touch the trigger only as bosses, who are large and stand back far enough
+// that the mounted general hides none of them; a general touches it only as a duel opponent, who
+// stands clear of the protagonist; and a wave's front soldier shows his face beside the horse.
 constexpr FigureFamily kFamilies[] = {
-    {"Player_", 0.4f, false},
-    {"Hero_", 1.15f, false},
-    {"Magic_", 1.15f, false},
-    {"Enemy_", 0.85f, true},
+    {"Player_", 0.95f, false},
+    {"Hero_", 1.6f, false},
+    {"Magic_", 1.6f, false},
+    {"Enemy_", 0.95f, true},
 };
 
 }  // namespace
