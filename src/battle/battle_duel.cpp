@@ -17,12 +17,22 @@ namespace {
 
 constexpr Color kWonColor = Rgb(0x00FF30);
 constexpr Color kLostColor = Rgb(0xFF0010);
+/// The clock as it stopped, once the duel is over.
+constexpr Color kStoppedClockColor = Rgb(0x9A8F86);
 
 void ShowRunning(const DuelView& view, bool running) {
   for (Node* button : view.pvpButtons) button->SetActive(!running);
   view.pvpCloseButton->SetActive(!running);
   view.pvpPlayingTxt->SetActive(running);
   view.pvpTimeTxt->SetActive(running);
+  view.pvpPlayingTxt->Get<Label>()->SetText("일기토 진행 중");
+  view.pvpRemainTimeTxt->SetColor(kWhite);
+}
+
+/// Until the result is closed, the sheet says that the duel is over, and when the clock stopped.
+void ShowEnded(const DuelView& view) {
+  view.pvpPlayingTxt->Get<Label>()->SetText("일기토 종료");
+  view.pvpRemainTimeTxt->SetColor(kStoppedClockColor);
 }
 
 /// False if the bar was empty already.
@@ -117,6 +127,7 @@ void BattleManager::DamageMatchPlayer(const BigInt& damage) {
 
 Routine BattleManager::ShowPvpResult(DuelEnd num) {
   if (std::exchange(duel.isPvpLock, true)) co_return;
+  ShowEnded(duelView);
   game.soundMgr->CrowdSoundOn();
   view.playerHpSlider->node.Hide();
   view.enemyHpSlider->node.Hide();

@@ -51,7 +51,9 @@ void BattleManager::RunModeClock(float dt) {
       CountDown(castle.castleTime, *castleView.remainTimeTxt, dt)) {
     StartRoutine(ShowCastleResult());
   }
-  if (battleStatus == Content::Duel && CountDown(duel.pvpTime, *duelView.pvpRemainTimeTxt, dt)) {
+  // The clock stops with the result, and shows when the duel ended.
+  if (battleStatus == Content::Duel && !duel.isPvpLock &&
+      CountDown(duel.pvpTime, *duelView.pvpRemainTimeTxt, dt)) {
     StartRoutine(ShowPvpResult(DuelEnd::TimeOut));
   }
 }
