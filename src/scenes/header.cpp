@@ -49,8 +49,9 @@ void BuildHeader(MainScene& scene) {
   view.goldCoinTxt = &AddCurrency(scene, header, "goldCoin", {543, kRowHeight, 173, kRowHeight},
                                   "icon/gold_coin", ShopShortcut::GoldCoinGoods);
 
-  // Placed so that a text's own offset brings it to the label.
-  scene.specialPanel = &header.AddChild("specialPanel", {810, 75});
+  // Placed so that a text's own offset brings it into the pill of the 인수 that it pays, beside the
+  // balance and clear of the 금전 below.
+  scene.specialPanel = &header.AddChild("specialPanel", {752, 48.5f});
 }
 
 }  // namespace hasol
