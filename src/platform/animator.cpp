@@ -111,9 +111,13 @@ const Animator::Placed& Animator::Place(std::size_t index,
              parent.alpha * pose.alpha});
 }
 
-void Animator::Draw(Painter& painter, const Transform& toScreen, Color tint) {
+Transform Animator::Root(const Transform& toScreen) const {
   const float facing = flipX != puppet.mirrored ? -1 : 1;
-  const Transform root = toScreen * Transform::Of({}, {facing, 1});
+  return toScreen * Transform::Of({}, {facing, 1});
+}
+
+void Animator::Draw(Painter& painter, const Transform& toScreen, Color tint) {
+  const Transform root = Root(toScreen);
   std::vector<std::optional<Placed>> placed(puppet.parts.size());
   for (std::size_t i = 0; i < puppet.parts.size(); ++i) {
     const Puppet::Part& part = puppet.parts[i];
@@ -122,6 +126,16 @@ void Animator::Draw(Painter& painter, const Transform& toScreen, Color tint) {
     DrawSprite(painter, *part.sprite, root * toPuppet * Transform{.origin = part.centre}, part.size,
                tint * color * part.color * kWhite.WithAlpha(alpha));
   }
+}
+
+Rect Animator::PartBounds(std::string_view partName) const {
+  const auto named = std::ranges::find(puppet.parts, partName, &Puppet::Part::name);
+  if (named == puppet.parts.end() || !named->sprite) return {};
+  std::vector<std::optional<Placed>> placed(puppet.parts.size());
+  const auto& [toPuppet, alpha] = Place(named - puppet.parts.begin(), placed);
+  if (alpha <= 0) return {};
+  return (Root(node.ToScreen()) * toPuppet * Transform{.origin = named->centre})
+      .Bounds(named->size);
 }
 
 }  // namespace hasol

@@ -31,6 +31,9 @@ class Animator final : public Behaviour {
   void Update(float dt) override;
   void OnEnable() override;
   void Draw(Painter& painter, const Transform& toScreen, Color tint) override;
+  /// Where the part of that name is drawn now, in pixels; empty if the puppet has no such part or
+  /// it is not seen.
+  Rect PartBounds(std::string_view partName) const;
 
   /// Gets each event of the running motion once per pass and in order, however long the frame is.
   std::function<void(std::string_view event)> onEvent;
@@ -51,6 +54,7 @@ class Animator final : public Behaviour {
   void ChooseMotion();
   void Play(std::string_view name, float speed);
   const Placed& Place(std::size_t part, std::vector<std::optional<Placed>>& placed) const;
+  Transform Root(const Transform& toScreen) const;
 
   const Puppet& puppet;
   std::array<Switch, 6> switches;

@@ -1,8 +1,12 @@
 // The battlefield frame by frame, early and late in the game, in each of its three contents.
 #include "battle/battle_manager.h"
 #include "battle/drops.h"
+#include "battle/figure.h"
+#include "battle/wave_rules.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/label.h"
+#include "record/korean_units.h"
 #include "screens/tour.h"
 #include "support/prepared_records.h"
 
@@ -69,7 +73,8 @@ class Battlefield : public Tour, public testing::WithParamInterface<Age> {
 
 INSTANTIATE_TEST_SUITE_P(, Battlefield,
                          testing::Values(Age{"early", EarlyRecord}, Age{"middle", MiddleRecord},
-                                         Age{"fast", FastRecord}, Age{"late", LateRecord}),
+                                         Age{"fast", FastRecord}, Age{"late", LateRecord},
+                                         Age{"maxed", MaxedRecord}),
                          testing::PrintToStringParamName());
 
 TEST_P(Battlefield, WavesAndABoss) {
@@ -111,6 +116,87 @@ TEST_P(Battlefield, AGateAndADuel) {
   Tap("startPvpButton");
   Wait(1);
   Watch("duel", 3, 3);
+}
+
+using Generals = Tour;
+
+// On horseback he stands no taller than on foot, or he would hide the front of a wave.
+TEST_F(Generals, TheMountedOneIsNoTallerThanOnFoot) {
+  constexpr std::string_view kParts[] = {"head",  "body",       "far_leg", "near_leg",
+                                         "horse", "horse_head", "plume",   "back"};
+  Start();
+  Node& field = *Game().battleMgr->view.playerPosition->Parent();
+  const auto height = [&](int state) {
+    Node& general = GetEngine().templates.Instantiate("Player_" + std::to_string(state), field);
+    general.SetScale(1.75f);
+    float top = kScreenHeight, bottom = 0;
+    for (const std::string_view part : kParts) {
+      const Rect box = general.Get<Animator>()->PartBounds(part);
+      if (box.Empty()) continue;
+      top = std::min(top, box.y);
+      bottom = std::max(bottom, box.Bottom());
+    }
+    general.Destroy();
+    return bottom - top;
+  };
+  EXPECT_LE(height(kMountedState), height(kMountedState - 1));
+}
+
+using Totals = Tour;
+
+// However long a fight lasts, no total passes the largest boss's hit points and a last blow as
+// large again.
+TEST_F(Totals, TheLargestKeepClearOfTheEdges) {
+  album = "totals";
+  Start();
+  const BigInt largest = WaveHitPoints({kStoryCount, kStagesPerStory}) * kBossHitPointFactor * 2;
+  // Where the battle opens them, for the damage dealt and for the damage taken.
+  const struct {
+    const char* name;
+    Vec2 position;
+  } kTotals[] = {{"DamageText", {136, -75.5f}},
+                 {"DamageBossText", {136, -50}},
+                 {"DamagePlayerText", {-55.5f, -74.5f}}};
+  for (const auto& [name, position] : kTotals) {
+    Node& total = GetEngine().templates.Instantiate(name, *Game().battleMgr->view.battlePanel);
+    total.SetPosition(position);
+    total.SetScale({1, -1});
+    total.GetInChildren<Label>()->SetText(ChangeNumber(largest));
+    WaitFrames(1);
+    Look(name);
+    total.Destroy();
+  }
+}
+
+using DuelsEnd = Tour;
+
+TEST_F(DuelsEnd, TheSheetSaysSoUntilTheResultIsClosed) {
+  album = "duel-end";
+  StoredValues record = LateRecord();
+  record.insert_or_assign("50_pvp_ticket", "6");
+  StartWith(record);
+  const auto startFarFromTheBoss = [&] {
+    ASSERT_TRUE(WaitUntil([&] { return Text("battleNumTxt") == "2/10"; }, 120));
+    Tap("startPvpButton");
+  };
+  Tap("pvpButton");
+  startFarFromTheBoss();
+  Wait(0.1);
+  EXPECT_EQ(Text("pvpPlayingTxt"), "일기토 진행 중");
+
+  WaitFor("pvpRewardButton", 40);
+  Look("result");
+  const std::string stopped = Text("pvpRemainTimeTxt");
+  EXPECT_EQ(Text("pvpPlayingTxt"), "일기토 종료");
+  Wait(1);
+  EXPECT_EQ(Text("pvpRemainTimeTxt"), stopped);
+
+  Tap("pvpRewardButton");
+  EXPECT_FALSE(IsShown("pvpPlayingTxt"));
+  startFarFromTheBoss();
+  Wait(0.1);
+  EXPECT_EQ(Text("pvpPlayingTxt"), "일기토 진행 중");
+  EXPECT_EQ(Text("pvpRemainTimeTxt"), "30초");
 }
 
 }  // namespace

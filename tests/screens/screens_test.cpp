@@ -6,6 +6,7 @@
 #include "online/ranking.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
+#include "platform/label.h"
 #include "record/ui_manager.h"
 #include "screens/tour.h"
 #include "support/prepared_records.h"
@@ -319,6 +320,19 @@ TEST_F(FirstSteps, FromTheTitleThroughEveryStepOfTheGuide) {
     StartWith({{"53_tuto_num", std::to_string(step)}});
     Look("guide");
   }
+}
+
+TEST_F(FirstSteps, TheGuidesRewardRisesOverWhatItPays) {
+  album = "start";
+  StartWith({{"22_upgrade_level", "4,1,1,0,0,0"}, {"14_gold", "100000"}});
+  Tap("upgrade_0/Button01");
+  Tap("tutoRewardButton");
+  Tap("tutoRewardButton");
+  const Rect reward = Find("RewardText").GetInChildren<Label>()->ScreenBounds();
+  Look("guide-reward");
+  EXPECT_TRUE(Find("specialButton/pill").ScreenRect().Contains(reward.Centre()));
+  EXPECT_TRUE(Find("goldCoinButton/pill").ScreenRect().Overlap(reward).Empty());
+  EXPECT_TRUE(Find("specialTxt").GetInChildren<Label>()->ScreenBounds().Overlap(reward).Empty());
 }
 
 using Interruptions = Tour;

@@ -8,6 +8,7 @@
 #include "platform/inspect.h"
 #include "platform/scroll_view.h"
 #include "scenes/wiring.h"
+#include "screens/field_faults.h"
 #include "screens/layout_faults.h"
 
 namespace hasol {
@@ -30,7 +31,11 @@ void CollectLists(Node& node, std::vector<ScrollView*>& lists) {
 const Managers& Tour::Game() { return *FindManagers(GetEngine()); }
 
 void Tour::Judge(const std::string& stop) {
-  for (const std::string& fault : FindLayoutFaults(GetEngine())) {
+  std::vector<std::string> faults = FindLayoutFaults(GetEngine());
+  if (const Managers* game = FindManagers(GetEngine())) {
+    std::ranges::move(FindFieldFaults(*game->battleMgr), std::back_inserter(faults));
+  }
+  for (const std::string& fault : faults) {
     if (reported.insert(fault).second) ADD_FAILURE() << "at " << stop << ": " << fault;
   }
 }
