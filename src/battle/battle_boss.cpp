@@ -30,10 +30,11 @@ constexpr const char* kReviewKey = "Review";
 constexpr int kRewardsPerReviewPrompt = 200;
 constexpr int kReviewed = -1;
 
-/// The late bosses would stand with their heads behind the header, so their ground is seen from
-/// further away: on screen a boss grows only a quarter as fast as his scale.
+/// The late bosses would stand with their heads behind the header and their bodies under the
+/// numbers, so their ground is seen from further away: on screen a boss grows only an eighth as
+/// fast as his scale.
 float BossGroundScale(float bossScale) {
-  return std::lerp(BossStatureOf(1).scale, bossScale, 0.25f) / bossScale;
+  return std::lerp(BossStatureOf(1).scale, bossScale, 0.125f) / bossScale;
 }
 
 bool SkipsAdverts(const DataManager& record) {

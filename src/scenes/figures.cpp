@@ -22,8 +22,8 @@ struct FigureFamily {
 // stands clear of the protagonist; and a wave's front soldier shows his face beside the horse.
 constexpr FigureFamily kFamilies[] = {
     {"Player_", 0.95f, false},
-    {"Hero_", 1.6f, false},
-    {"Magic_", 1.6f, false},
+    {"Hero_", 1.4f, false},
+    {"Magic_", 1.4f, false},
     {"Enemy_", 0.95f, true},
 };
 
