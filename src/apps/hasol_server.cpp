@@ -28,6 +28,36 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
   program.add_option("--rate", options.rate, "Requests per second of one connection")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
+
+  AddressAllowances& address = options.perAddress;
+  program
+      .add_option("--connections-per-address", address.connections,
+                  "Connections that one address may hold at once")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option("--signups-per-hour", address.signUpsPerHour,
+                  "New accounts that one address may make in an hour")
+      ->check(CLI::Range(0, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option("--coupon-checks-per-hour", address.couponChecksPerHour,
+                  "Web coupons that one address may look up in an hour")
+      ->check(CLI::Range(0, 1'000'000))
+      ->capture_default_str();
+
+  WorldLimits& world = options.world;
+  program
+      .add_option_function<std::size_t>(
+          "--account-kib", [&world](std::size_t kib) { world.accountBytes = kib << 10; },
+          "What one player may store of his own, in KiB (default: 64)")
+      ->check(CLI::Range(1, 1 << 20));
+  program
+      .add_option_function<std::uint64_t>(
+          "--disk-reserve-mib", [&world](std::uint64_t mib) { world.diskReserveBytes = mib << 20; },
+          "Free space on a SQLite database's disk below which the world does not grow "
+          "(default: 64)")
+      ->check(CLI::Range(0, 1 << 30));
 }
 
 void Serve(const StoreOptions& store, const ServerOptions& options) {

@@ -6,7 +6,11 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 #include <csignal>
+#include <deque>
+#include <limits>
 #include <random>
 
 #include "platform/chat_log.h"
@@ -14,11 +18,13 @@
 #include "service/net/address.h"
 #include "service/operator.h"
 #include "service/support.h"
+#include "service/tree/tree.h"
 #include "service/world/keys.h"
 
 namespace hasol::service_test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -27,28 +33,85 @@ using testing::ThrowsMessage;
 /// hasol-server as a process, which comes back on the same port.
 class ServerProcess {
  public:
-  explicit ServerProcess(const TestDatabase& database) : database(database) { Start(); }
+  /// `shell` is said before the server starts, and `options` given to it.
+  explicit ServerProcess(const TestDatabase& database, std::string options = "",
+                         std::string shell = "")
+      : database(database), options(std::move(options)), shell(std::move(shell)) {
+    Start();
+  }
 
   void Start() {
-    process.emplace(fmt::format("'{}/hasol-server' {} --listen {}", HASOL_PROGRAMS,
-                                database.Option(), address));
+    const std::string server = fmt::format("'{}/hasol-server' {} --listen {} {}", HASOL_PROGRAMS,
+                                           database.Option(), address, options);
+    process.emplace(shell.empty() ? server : fmt::format("sh -c \"{}; exec {}\"", shell, server));
     url = process->ReadLine().substr(std::string_view("listening on ").size());
     address = ParseUrl(url)->Authority();
   }
   int Stop(int signal) { return process->Finish(signal); }
+  int Id() const { return process->Id(); }
 
   std::string url;
 
  private:
   const TestDatabase& database;
+  std::string options;
+  std::string shell;
   std::string address = "127.0.0.1:0";
   std::optional<Process> process;
 };
 
+/// Connections that say nothing, from one address, kept open for as long as they live.
+class BareConnections {
+ public:
+  BareConnections(const std::string& url, const std::string& from, int count) {
+    const Address server = *ParseUrl(url);
+    const boost::asio::ip::tcp::endpoint to(boost::asio::ip::make_address(server.host),
+                                            static_cast<unsigned short>(std::stoi(server.port)));
+    for (int i = 0; i < count; ++i) {
+      boost::asio::ip::tcp::socket& socket = sockets.emplace_back(io);
+      socket.open(to.protocol());
+      socket.bind({boost::asio::ip::make_address(from), 0});
+      socket.connect(to);
+    }
+  }
+
+  /// Whether the server has closed the one at that place.
+  bool IsClosed(std::size_t place) {
+    char byte = 0;
+    boost::system::error_code error;
+    sockets.at(place).read_some(boost::asio::buffer(&byte, 1), error);
+    return error == boost::asio::error::eof || error == boost::asio::error::connection_reset;
+  }
+
+  std::size_t Count() const { return sockets.size(); }
+
+ private:
+  boost::asio::io_context io;
+  std::deque<boost::asio::ip::tcp::socket> sockets;
+};
+
+/// A plain HTTP GET from that address; the reply's status line and body.
+std::string GetFrom(const std::string& url, const std::string& from, const std::string& target) {
+  const Address server = *ParseUrl(url);
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::socket socket(io);
+  socket.open(boost::asio::ip::tcp::v4());
+  socket.bind({boost::asio::ip::make_address(from), 0});
+  socket.connect({boost::asio::ip::make_address(server.host),
+                  static_cast<unsigned short>(std::stoi(server.port))});
+  const std::string request = "GET " + target + " HTTP/1.1\r\nHost: a\r\n\r\n";
+  boost::asio::write(socket, boost::asio::buffer(request));
+  std::string reply;
+  boost::system::error_code error;
+  boost::asio::read(socket, boost::asio::dynamic_buffer(reply), error);
+  return reply.substr(0, reply.find('\r')) + " " + reply.substr(reply.rfind('\n') + 1);
+}
+
 /// A client that sends whatever it likes.
 class Stranger {
  public:
-  explicit Stranger(const std::string& url) : dialer(MakeDialer(io, url)) {
+  explicit Stranger(const std::string& url, const std::string& from = "")
+      : dialer(MakeDialer(io, url, from)) {
     bool dialed = false;
     dialer->Dial([&](std::shared_ptr<Channel> opened, const std::string& reason) {
       channel = std::move(opened);
@@ -405,6 +468,153 @@ TEST_F(Front, UnsafeOrMalformedAddressesAreRefused) {
     EXPECT_THROW(Start("a", url), ServiceError) << url;
   }
   EXPECT_EQ(ParseUrl("https://[::1]/")->Url(), "https://[::1]:443");
+}
+
+std::string SignInFrom(const std::string& url, const std::string& from, const std::string& key) {
+  return Stranger(url, from).Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}}));
+}
+
+constexpr const char* kAnswered = R"("status":"ok")";
+
+TEST_F(Hosted, OneAddressMakesOnlySoManyAccountsAnHour) {
+  ServerProcess server(database, "--signups-per-hour 3");
+  std::vector<std::string> keys;
+  for (int i = 0; i < 5; ++i) keys.push_back(NewKey());
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_THAT(SignInFrom(server.url, "127.0.0.2", keys[i]),
+                HasSubstr(i < 3 ? kAnswered : "too many new accounts from this address"))
+        << i;
+  }
+  // Signing in again makes no account; another address has its own allowance.
+  EXPECT_THAT(SignInFrom(server.url, "127.0.0.2", keys[0]), HasSubstr(kAnswered));
+  EXPECT_THAT(SignInFrom(server.url, "127.0.0.3", keys[4]), HasSubstr(kAnswered));
+  Player player = Start("a", server.url);
+  player.Join("갑");
+  EXPECT_FALSE(admin.Get("_accounts/" + UserIdOf(keys[3])).Exists());
+  EXPECT_TRUE(admin.Get("_accounts/" + UserIdOf(keys[4])).Exists());
+}
+
+TEST_F(Hosted, AnAccountHoldsNoMoreThanItsShare) {
+  const Server server = Serve();
+  Player player = Start("a", server.Url());
+  player.Join("갑");
+  const std::string gold = player.Record("14_gold");
+  ASSERT_TRUE(player.Write(gold, Text("1")).Ok());
+  const auto used = [&] {
+    return StoredBytes({"users", player.id}, admin.Get("users/" + player.id));
+  };
+  const std::size_t joined = used();
+
+  ServerOptions options;
+  options.world.accountBytes = joined + 10;
+  const Server tight = Serve(options);
+  Player again = Start("a", tight.Url());
+  again.SignIn();
+  EXPECT_TRUE(again.Write(gold, Text("12345")).Ok());
+  EXPECT_EQ(again.Write(gold, Text(std::string(20, '1'))).status, DbReply::Status::Refused);
+  EXPECT_EQ(again.Write(again.Record("15_level"), Text("1")).status, DbReply::Status::Refused);
+  EXPECT_TRUE(again.Write(gold, Text("9")).Ok());
+  EXPECT_EQ(used(), joined);
+
+  // A changed client that writes all it can stops at the quota, and troubles nobody else.
+  Stranger greedy(tight.Url(), "127.0.0.2");
+  const std::string key = NewKey();
+  greedy.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}}));
+  const std::string record = "users/" + UserIdOf(key) + "/user_info/";
+  for (int i = 0; i < 20; ++i) {
+    greedy.Say(EncodeBatch({2 + i,
+                            {{Request::Kind::Write, record + std::to_string(i) + "_x",
+                              Text(std::string(100, 'a'))}}}));
+  }
+  EXPECT_LE(StoredBytes({"users", UserIdOf(key)}, admin.Get("users/" + UserIdOf(key))),
+            options.world.accountBytes);
+  EXPECT_TRUE(again.Write(gold, Text("8")).Ok());
+}
+
+TEST_F(Front, BelowTheDiskReserveTheWorldTakesOnlyOverwrites) {
+  const Server roomy = Serve();
+  Player player = Start("a", roomy.Url());
+  player.Join("갑");
+  const std::string gold = player.Record("14_gold");
+  ASSERT_TRUE(player.Write(gold, Text("12")).Ok());
+
+  ServerOptions options;
+  options.world.diskReserveBytes = std::numeric_limits<std::uint64_t>::max();
+  const Server full = Serve(options);
+  Player again = Start("a", full.Url());
+  again.SignIn();
+  EXPECT_TRUE(again.Write(gold, Text("34")).Ok());
+  EXPECT_TRUE(again.Write(gold, Text("5")).Ok());
+  EXPECT_EQ(again.Write(gold, Text("678")).status, DbReply::Status::Refused);
+  EXPECT_EQ(again.Write(again.Record("15_level"), Text("1")).status, DbReply::Status::Refused);
+  EXPECT_THAT(SignInFrom(full.Url(), "127.0.0.2", NewKey()), HasSubstr("disk is full"));
+  EXPECT_EQ(admin.Get(gold), Text("5"));
+}
+
+TEST_F(Front, AFloodOfBareConnectionsTurnsAwayOnlyItsOwnAddress) {
+  ServerOptions options{.listen = {.maxConnections = 40}};
+  options.perAddress.connections = 8;
+  const Server server = Serve(options);
+  BareConnections flood(server.Url(), "127.0.0.2", 60);
+  EXPECT_TRUE(flood.IsClosed(flood.Count() - 1));
+  EXPECT_EQ(Stranger(server.Url(), "127.0.0.2").channel, nullptr);
+  EXPECT_NE(Stranger(server.Url(), "127.0.0.3").channel, nullptr);
+  Player player = Start("a", server.Url());
+  player.Join("갑");
+}
+
+TEST_F(Front, AConnectionHasToSignInSoonAfterItOpens) {
+  const Server server = Serve({.listen = {.openingLimit = 300ms}});
+  BareConnections bare(server.Url(), "127.0.0.2", 1);
+  Stranger idle(server.Url(), "127.0.0.2");
+  Stranger player(server.Url(), "127.0.0.3");
+  EXPECT_THAT(player.Say(EncodeBatch({1, {{Request::Kind::SignIn, NewKey()}}})),
+              HasSubstr(kAnswered));
+  EXPECT_TRUE(bare.IsClosed(0));
+  EXPECT_EQ(idle.Hear(), "closed");
+  EXPECT_THAT(player.Say(EncodeBatch({2, {{Request::Kind::Read, "Version"}}})),
+              HasSubstr("current_version"));
+}
+
+TEST_F(Front, AFloodLeavesTheServerTheFilesThatItNeeds) {
+  constexpr int kFiles = 200;
+  ServerProcess server(database, "--connections-per-address 100000",
+                       fmt::format("ulimit -n {}", kFiles));
+  Player player = Start("a", server.url);
+  player.Join("갑");
+  const auto openFiles = [&] {
+    const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", server.Id()));
+    return std::distance(begin(files), end(files));
+  };
+  {
+    BareConnections flood(server.url, "127.0.0.2", kFiles + 100);
+    EXPECT_TRUE(flood.IsClosed(flood.Count() - 1));
+    EXPECT_LT(openFiles(), kFiles);
+    EXPECT_TRUE(player.Write(player.Record("14_gold"), Text("1")).Ok());
+  }
+  EXPECT_THAT(SignInFrom(server.url, "127.0.0.3", NewKey()), HasSubstr(kAnswered));
+}
+
+TEST_F(Front, OneAddressLooksUpOnlySoManyCoupons) {
+  admin.SetJson("WebCoupons/ABCDEFGHIJKLMNO", "3");
+  ServerOptions options;
+  options.perAddress.couponChecksPerHour = 2;
+  const Server server = Serve(options);
+  const std::string url = server.Url();
+  EXPECT_EQ(GetFrom(url, "127.0.0.2", "/coupon/find/GUESS"), "HTTP/1.1 200 OK false");
+  EXPECT_THAT(GetFrom(url, "127.0.0.2", "/coupon/find/ABCDEFGHIJKLMNO"), EndsWith(" 3"));
+  EXPECT_THAT(GetFrom(url, "127.0.0.2", "/coupon/find/ABCDEFGHIJKLMNO"),
+              StartsWith("HTTP/1.1 429"));
+  EXPECT_THAT(GetFrom(url, "127.0.0.2", "/time"), StartsWith("HTTP/1.1 200"));
+
+  const Request guess{Request::Kind::Get, "/coupon/find/ABCDEFGHIJKLMNO"};
+  const std::string answers =
+      Stranger(url, "127.0.0.3").Say(EncodeBatch({1, {guess, guess, guess}}));
+  EXPECT_THAT(answers, HasSubstr(R"({"status":"ok","value":"3"},{"status":"ok","value":"3"},)"
+                                 R"({"status":"failed","value":"too many coupon look-ups)"));
+  Player player = Start("a", url);
+  player.Join("갑");
+  EXPECT_EQ(player.Get("/coupon/find/ABCDEFGHIJKLMNO"), "3");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class Process {
   std::string ReadLine();
   /// Sends the signal, if any, and returns the exit status; -1 if a signal ended the program.
   int Finish(int signal = 0);
+  int Id() const { return id; }
 
  private:
   std::FILE* output;

@@ -21,6 +21,9 @@ using std::chrono::milliseconds;
 constexpr milliseconds kFirstRedial{200};
 constexpr milliseconds kLongestRedial{3000};
 constexpr milliseconds kLockstepWait{15000};
+/// How long a connection must have lasted for its loss to go unreported while nothing was under
+/// way.
+constexpr milliseconds kQuietLossAge{1000};
 
 class NetworkLink final : public Link {
  public:
@@ -51,12 +54,14 @@ class NetworkLink final : public Link {
     bool resuming = false;
     /// The answer can arrive before the channel reports the write as done.
     bool writing = false;
+    std::chrono::steady_clock::time_point opened;
   };
 
   void Dial() {
     dialer->Dial([this](std::shared_ptr<Channel> channel, const std::string& error) {
       if (!channel) return Redial(error);
-      call = {std::move(channel), std::nullopt, !resumption.empty()};
+      call = {std::move(channel), std::nullopt, !resumption.empty(), false,
+              std::chrono::steady_clock::now()};
       ReadNext();
       if (call.resuming) return Transmit({1, resumption});
       Settle();
@@ -112,11 +117,23 @@ class NetworkLink final : public Link {
 
   void ReadNext() {
     call.channel->Read([this](std::optional<std::string_view> text) {
-      if (!text) return Redial("the connection was lost");
+      if (!text) return Lose();
       std::optional<ServerMessage> message = DecodeServerMessage(*text);
       if (!message || !Receive(std::move(*message))) return Redial("the server's reply is wrong");
       ReadNext();
     });
+  }
+
+  /// A server ends a connection that has not signed in soon enough, as happens to a game that
+  /// waits for an update. If nothing was under way, nothing is lost, and the game is told only if
+  /// dialing again fails.
+  void Lose() {
+    const bool quiet = !call.unanswered && !call.writing && resumption.empty() &&
+                       std::chrono::steady_clock::now() - call.opened >= kQuietLossAge;
+    if (!quiet) return Redial("the connection was lost");
+    call.channel->Close();
+    call = {};
+    Dial();
   }
 
   bool Receive(ServerMessage message) {

@@ -1,6 +1,7 @@
 #include "service/net/websocket.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -25,12 +26,14 @@ using asio::ip::tcp;
 using ErrorCode = beast::error_code;
 using namespace std::chrono_literals;
 
-/// From the first packet to an open channel, or to the end of a plain request.
+/// Of a game, from the first packet to an open channel.
 constexpr auto kOpeningLimit = 10s;
 // A ping goes out after half of these. The server is the more patient, for slow downloads.
 constexpr auto kSilentServerLimit = 10s;
 constexpr auto kSilentGameLimit = 60s;
 constexpr auto kAcceptRetry = 100ms;
+/// Files that connections never take: the database's, and those that the libraries open.
+constexpr rlim_t kSpareFiles = 64;
 constexpr std::size_t kMaxAnswerBytes = 256 << 20;
 /// An idle connection keeps no larger buffer than this.
 constexpr std::size_t kKeptBufferBytes = 8 << 10;
@@ -78,8 +81,8 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
       : openingTimer(socket.get_executor()), stream(std::move(socket), context) {}
 
   void OpenAsGame(const Address& address, const tcp::resolver::results_type& endpoints,
-                  OnOpened done) {
-    Prepare(kSilentServerLimit, kMaxAnswerBytes);
+                  const std::optional<asio::ip::address>& from, OnOpened done) {
+    Prepare(kOpeningLimit, kSilentServerLimit, kMaxAnswerBytes);
     if (auto& tls = stream.next_layer().tls) {
       SSL_set_tlsext_host_name(tls->native_handle(), address.host.c_str());
       tls->set_verify_callback(ssl::host_name_verification(address.host));
@@ -89,15 +92,28 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
       if (error) return done(error);
       self->stream.async_handshake(address.Authority(), "/", self->Opened(done));
     };
-    asio::async_connect(Plain(), endpoints, [self, upgrade](ErrorCode error, const tcp::endpoint&) {
+    const auto secure = [self, upgrade](ErrorCode error) {
       error ? upgrade(error) : self->Secure(ssl::stream_base::client, upgrade);
-    });
+    };
+    if (!from) {
+      return asio::async_connect(
+          Plain(), endpoints, [secure](ErrorCode error, const tcp::endpoint&) { secure(error); });
+    }
+    ErrorCode error;
+    const tcp::endpoint server = *endpoints.begin();
+    Plain().open(server.protocol(), error);
+    if (!error) Plain().bind({*from, 0}, error);
+    if (error) return asio::post(Plain().get_executor(), std::bind_front(secure, error));
+    Plain().async_connect(server, secure);
   }
 
-  /// `seat` is held for as long as the connection lives.
-  void OpenAsServer(std::shared_ptr<const ListenHandlers> seat) {
+  /// `seat` and `place` are held for as long as the connection lives.
+  void OpenAsServer(std::shared_ptr<const ListenHandlers> seat, std::string from,
+                    ListenHandlers::Place place, std::chrono::milliseconds openingLimit) {
     handlers = std::move(seat);
-    Prepare(kSilentGameLimit, kMaxBatchBytes);
+    peer = std::move(from);
+    this->place = std::move(place);
+    Prepare(openingLimit, kSilentGameLimit, kMaxBatchBytes);
     // Unmasked and unfragmented, a message goes out straight from its pieces.
     stream.auto_fragment(false);
     Secure(ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
@@ -132,15 +148,20 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     Plain().close(ignored);
   }
 
+  const std::string& Peer() const override { return peer; }
+
+  void EndOpening() override { openingTimer.cancel(); }
+
  private:
   using HttpRequest = http::request<http::empty_body>;
 
   Socket& Plain() { return stream.next_layer().socket; }
 
-  void Prepare(std::chrono::seconds silenceLimit, std::size_t maxMessageBytes) {
-    stream.set_option(websocket::stream_base::timeout{kOpeningLimit, silenceLimit, true});
+  void Prepare(std::chrono::milliseconds openingLimit, std::chrono::seconds silenceLimit,
+               std::size_t maxMessageBytes) {
+    stream.set_option(websocket::stream_base::timeout{openingLimit, silenceLimit, true});
     stream.read_message_max(maxMessageBytes);
-    openingTimer.expires_after(kOpeningLimit);
+    openingTimer.expires_after(openingLimit);
     openingTimer.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
       if (const auto self = weak.lock(); self && !cancelled) self->Close();
     });
@@ -155,7 +176,7 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
 
   OnOpened Opened(OnOpened done) {
     return [self = shared_from_this(), done = std::move(done)](ErrorCode error) {
-      self->openingTimer.cancel();
+      self->EndOpening();
       done(error);
     };
   }
@@ -171,11 +192,13 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
   void Route(const HttpRequest& request) {
     const auto self = shared_from_this();
     if (websocket::is_upgrade(request)) {
-      stream.async_accept(request, Opened([self](ErrorCode error) {
-                            if (!error) self->handlers->opened(self);
-                          }));
+      // The opening goes on until the game has signed in.
+      stream.async_accept(request, [self](ErrorCode error) {
+        if (!error) self->handlers->opened(self);
+      });
     } else if (request.method() == http::verb::get) {
-      handlers->get(request.target(), [self](WebReply reply) { self->Respond(std::move(reply)); });
+      handlers->get(peer, request.target(),
+                    [self](WebReply reply) { self->Respond(std::move(reply)); });
     } else {
       Respond({WebReply::Status::NotFound});
     }
@@ -198,6 +221,8 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
   beast::flat_buffer buffer;
   std::vector<asio::const_buffer> outgoing;
   std::shared_ptr<const ListenHandlers> handlers;
+  std::string peer;
+  ListenHandlers::Place place;
 };
 
 std::unique_ptr<ssl::context> MakeTlsContext() {
@@ -208,8 +233,8 @@ std::unique_ptr<ssl::context> MakeTlsContext() {
 
 class UrlDialer final : public Dialer {
  public:
-  UrlDialer(asio::io_context& io, Address server)
-      : io(io), resolver(io), address(std::move(server)) {
+  UrlDialer(asio::io_context& io, Address server, std::optional<asio::ip::address> from)
+      : io(io), resolver(io), address(std::move(server)), from(from) {
     if (!address.tls) return;
     context = MakeTlsContext();
     context->set_default_verify_paths();
@@ -220,7 +245,7 @@ class UrlDialer final : public Dialer {
     const auto connect = [this, done](ErrorCode error, const tcp::resolver::results_type& found) {
       if (error) return done(nullptr, error.message());
       const auto connection = std::make_shared<Connection>(Socket(io), context.get());
-      connection->OpenAsGame(address, found, [connection, done](ErrorCode failure) {
+      connection->OpenAsGame(address, found, from, [connection, done](ErrorCode failure) {
         done(failure ? nullptr : connection, failure.message());
       });
     };
@@ -231,8 +256,30 @@ class UrlDialer final : public Dialer {
   asio::io_context& io;
   tcp::resolver resolver;
   Address address;
+  std::optional<asio::ip::address> from;
   std::unique_ptr<ssl::context> context;
 };
+
+/// How the server tells its peers apart.
+std::string PeerOf(const tcp::endpoint& endpoint) {
+  const asio::ip::address address = endpoint.address();
+  if (address.is_v4()) return address.to_string();
+  asio::ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+  std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+/// As many as the process may open, less those that it keeps.
+long FilesForConnections() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) {
+    return std::numeric_limits<long>::max();
+  }
+  return files.rlim_cur > 2 * kSpareFiles ? static_cast<long>(files.rlim_cur - kSpareFiles)
+                                          : static_cast<long>(files.rlim_cur / 2);
+}
 
 class Listener : public std::enable_shared_from_this<Listener> {
  public:
@@ -240,7 +287,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
       : io(io),
         acceptor(io),
         retryTimer(io),
-        maxConnections(options.maxConnections),
+        maxConnections(std::min(options.maxConnections, FilesForConnections())),
+        openingLimit(options.openingLimit),
         handlers(std::make_shared<const ListenHandlers>(std::move(handlers))) {
     if (options.certificate.empty()) return;
     context = MakeTlsContext();
@@ -273,10 +321,9 @@ class Listener : public std::enable_shared_from_this<Listener> {
         self->retryTimer.expires_after(kAcceptRetry);
         return self->retryTimer.async_wait([self](ErrorCode) { self->Accept(); });
       }
-      if (self->Connections() < self->maxConnections) {
-        std::make_shared<Connection>(std::move(socket), self->context.get())
-            ->OpenAsServer(self->handlers);
-      }
+      // Beyond the limits the connection is closed at once, so that the rest of its peer's are
+      // turned away as fast as they come, and nobody else's wait behind them.
+      self->Admit(std::move(socket));
       self->Accept();
     });
   }
@@ -284,20 +331,40 @@ class Listener : public std::enable_shared_from_this<Listener> {
  private:
   long Connections() const { return handlers.use_count() - 1; }
 
+  void Admit(Socket socket) {
+    if (Connections() >= maxConnections) return;
+    ErrorCode error;
+    const tcp::endpoint endpoint = socket.remote_endpoint(error);
+    if (error) return;
+    std::string peer = PeerOf(endpoint);
+    ListenHandlers::Place place = handlers->admit ? handlers->admit(peer) : nullptr;
+    if (handlers->admit && !place) return;
+    std::make_shared<Connection>(std::move(socket), context.get())
+        ->OpenAsServer(handlers, std::move(peer), std::move(place), openingLimit);
+  }
+
   asio::io_context& io;
   tcp::acceptor acceptor;
   asio::steady_timer retryTimer;
   long maxConnections;
+  std::chrono::milliseconds openingLimit;
   std::shared_ptr<const ListenHandlers> handlers;
   std::unique_ptr<ssl::context> context;
 };
 
 }  // namespace
 
-std::unique_ptr<Dialer> MakeDialer(asio::io_context& io, const std::string& url) {
+std::unique_ptr<Dialer> MakeDialer(asio::io_context& io, const std::string& url,
+                                   const std::string& from) {
   std::optional<Address> address = ParseUrl(url);
   if (!address) throw ServiceError("a server's URL is http://HOST:PORT or https://HOST:PORT");
-  return std::make_unique<UrlDialer>(io, std::move(*address));
+  std::optional<asio::ip::address> local;
+  if (!from.empty()) {
+    ErrorCode error;
+    local = asio::ip::make_address(from, error);
+    if (error) throw ServiceError("the address to dial from is not an IP address: " + from);
+  }
+  return std::make_unique<UrlDialer>(io, std::move(*address), local);
 }
 
 std::string Listen(asio::io_context& io, const ListenOptions& options, ListenHandlers handlers) {

@@ -2,6 +2,7 @@
 // Beast. Everything here is used, and calls back, on the one thread that runs the `io_context`.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,12 @@ class Channel {
   /// One at a time. A failure ends the connection.
   virtual void Write(Message message, std::function<void()> done) = 0;
   virtual void Close() = 0;
+
+  /// On a server's side, who is at the other end; empty on a game's.
+  virtual const std::string& Peer() const = 0;
+  /// On a server's side: the other end has shown what it came for, and the limit on the opening
+  /// no longer applies. On a game's side the opening ends when the channel is given.
+  virtual void EndOpening() = 0;
 };
 
 class Dialer {
@@ -40,7 +47,9 @@ class Dialer {
 
 /// For "https://…" the server must show a certificate for that host which the system trusts.
 /// Throws `ServiceError` unless the URL is "http://" or "https://", a host and perhaps a port.
-std::unique_ptr<Dialer> MakeDialer(boost::asio::io_context& io, const std::string& url);
+/// `from`, if given, is the local address to dial from.
+std::unique_ptr<Dialer> MakeDialer(boost::asio::io_context& io, const std::string& url,
+                                   const std::string& from = {});
 
 struct ListenOptions {
   /// HOST:PORT; port 0 takes any free one.
@@ -50,20 +59,34 @@ struct ListenOptions {
   std::filesystem::path privateKey;
   /// Allows an address beyond loopback without TLS.
   bool insecure = false;
+  /// Of all addresses together. Each is a file, and some files are always kept for the rest of the
+  /// process, so there may be fewer if the process may not open enough files.
   long maxConnections = 12000;
+  /// From a connection's first packet until the channel's `EndOpening`, or the end of a plain
+  /// request.
+  std::chrono::milliseconds openingLimit{5000};
 };
 
 struct WebReply {
-  enum class Status { Ok = 200, NotFound = 404, Unavailable = 503 };
+  enum class Status { Ok = 200, NotFound = 404, TooManyRequests = 429, Unavailable = 503 };
 
   Status status;
   std::string body;
 };
 
 struct ListenHandlers {
+  /// Held by a connection for as long as it lives; see `admit`.
+  using Place = std::shared_ptr<const void>;
+
+  /// Whether a connection from the peer is taken: a place, or null to close it at once. Peers
+  /// are told apart by their IPv4 address, or by the first 64 bits of an IPv6 one, since a
+  /// single device is given that many.
+  std::function<Place(const std::string& peer)> admit;
   std::function<void(std::shared_ptr<Channel>)> opened;
   /// A plain HTTP GET.
-  std::function<void(std::string target, std::function<void(WebReply)> reply)> get;
+  std::function<void(const std::string& peer, std::string target,
+                     std::function<void(WebReply)> reply)>
+      get;
 };
 
 /// Accepts connections for as long as the `io_context` runs, and returns the URL to dial.

@@ -86,11 +86,12 @@ class TableCache {
 
 class Dispatcher::Workers {
  public:
-  Workers(const StoreOpener& openStore, const WallClock& clock, OnChange changed)
-      : reader(openStore(), clock),
-        writer(openStore(), clock),
-        lookout(openStore(), clock),
-        tables(Service(openStore(), clock)),
+  Workers(const StoreOpener& openStore, const WallClock& clock, const WorldLimits& limits,
+          OnChange changed)
+      : reader(openStore(), clock, limits),
+        writer(openStore(), clock, limits),
+        lookout(openStore(), clock, limits),
+        tables(Service(openStore(), clock, limits)),
         changed(std::move(changed)) {}
 
   void Submit(Task task) {
@@ -194,8 +195,9 @@ class Dispatcher::Workers {
   std::jthread watchThread{[this](std::stop_token stop) { KeepWatch(stop); }};
 };
 
-Dispatcher::Dispatcher(const StoreOpener& openStore, const WallClock& clock, OnChange changed)
-    : workers(std::make_unique<Workers>(openStore, clock, std::move(changed))) {}
+Dispatcher::Dispatcher(const StoreOpener& openStore, const WallClock& clock,
+                       const WorldLimits& limits, OnChange changed)
+    : workers(std::make_unique<Workers>(openStore, clock, limits, std::move(changed))) {}
 
 Dispatcher::~Dispatcher() = default;
 

@@ -21,7 +21,8 @@ class Dispatcher {
   using OnChange = std::function<void(const std::string& path, Piece message)>;
 
   /// Both kinds of callback are made on the dispatcher's threads.
-  Dispatcher(const StoreOpener& openStore, const WallClock& clock, OnChange changed);
+  Dispatcher(const StoreOpener& openStore, const WallClock& clock, const WorldLimits& limits,
+             OnChange changed);
   ~Dispatcher();
 
   void Submit(Job job, OnDone done);

@@ -4,9 +4,11 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <thread>
 
 #include "service/server/visitor.h"
+#include "service/world/web.h"
 
 namespace hasol {
 namespace {
@@ -33,10 +35,12 @@ WebReply ToWebReply(const Job& job, bool executed) {
 class Server::Parts {
  public:
   Parts(const StoreOpener& openStore, const ServerOptions& options)
-      : dispatcher(openStore, SystemTime, std::bind_front(&Parts::Changed, this)),
-        reception{io, dispatcher, topics, options.rate},
+      : limits(options.perAddress),
+        dispatcher(openStore, SystemTime, options.world, std::bind_front(&Parts::Changed, this)),
+        reception{io, dispatcher, topics, options.rate, limits},
         url(Listen(io, options.listen,
-                   {std::bind_front(ServeVisitor, std::cref(reception)),
+                   {std::bind_front(&AddressLimits::Enter, &limits),
+                    std::bind_front(ServeVisitor, std::cref(reception)),
                     std::bind_front(&Parts::Get, this)})),
         thread([this] { io.run(); }) {}
 
@@ -49,13 +53,23 @@ class Server::Parts {
     asio::post(io, [=, this] { topics.Publish(path, message); });
   }
 
-  void Get(std::string target, std::function<void(WebReply)> reply) {
+  void Get(const std::string& peer, std::string target, std::function<void(WebReply)> reply) {
+    if (IsCouponCheck(target) && limits.TakeCouponChecks(peer, 1) == 0) {
+      return reply({WebReply::Status::TooManyRequests, "too many look-ups; try again later"});
+    }
     auto done = [this, reply = std::move(reply)](const Job& job, const Message& answers) mutable {
-      asio::post(io, std::bind_front(std::move(reply), ToWebReply(job, !answers.empty())));
+      asio::post(io, [this, reply = std::move(reply), wrong = HasWrongGuess(job),
+                      answer = ToWebReply(job, !answers.empty())]() mutable {
+        if (!wrong) return reply(std::move(answer));
+        const auto timer = std::make_shared<asio::steady_timer>(io, kWrongGuessDelay);
+        timer->async_wait([timer, reply = std::move(reply), answer = std::move(answer)](
+                              boost::system::error_code) mutable { reply(std::move(answer)); });
+      });
     };
     dispatcher.Submit({.batch = {1, {{Request::Kind::Get, std::move(target)}}}}, std::move(done));
   }
 
+  AddressLimits limits;
   asio::io_context io{1};
   Dispatcher dispatcher;
   Topics topics{io, dispatcher};
@@ -65,9 +79,7 @@ class Server::Parts {
 };
 
 Server::Server(const StoreOpener& openStore, const ServerOptions& options)
-    : parts(std::make_unique<Parts>(openStore, options)) {
-  AllowAllFiles();
-}
+    : parts((AllowAllFiles(), std::make_unique<Parts>(openStore, options))) {}
 
 Server::~Server() = default;
 

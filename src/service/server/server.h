@@ -6,6 +6,7 @@
 #include <string>
 
 #include "service/net/websocket.h"
+#include "service/server/address_limits.h"
 #include "service/server/dispatcher.h"
 
 namespace hasol {
@@ -15,6 +16,8 @@ struct ServerOptions {
   /// The lasting rate of each connection, in requests per second. A game makes two or three,
   /// and about 150 while an upgrade button is held down.
   double rate = 200;
+  AddressAllowances perAddress;
+  WorldLimits world{.diskReserveBytes = 64 << 20};
 };
 
 class Server {

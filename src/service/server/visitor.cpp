@@ -4,6 +4,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "service/world/web.h"
+
 namespace hasol {
 namespace {
 
@@ -19,7 +21,10 @@ constexpr double kBytesOutPerRequest = 8192;
 class Visitor final : public Subscriber, public std::enable_shared_from_this<Visitor> {
  public:
   Visitor(const Reception& reception, std::shared_ptr<Channel> channel)
-      : reception(reception), channel(std::move(channel)), pause(reception.io) {}
+      : reception(reception),
+        channel(std::move(channel)),
+        pause(reception.io),
+        holdBack(reception.io) {}
 
   void ReadNext() {
     channel->Read([self = shared_from_this()](std::optional<std::string_view> message) {
@@ -44,21 +49,49 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     std::optional<Batch> batch = DecodeBatch(message);
     if (!batch) return End();
     Charge(batch->requests.size() + message.size() / kBytesInPerRequest);
+    Job job{session, std::move(*batch)};
+    TakePermits(job);
     auto done = [self = shared_from_this()](Job job, Message answers) mutable {
       // Hands `self` on, so that a connection is never destroyed on the dispatcher's thread.
       asio::io_context& io = self->reception.io;
       asio::post(io, [self = std::move(self), job = std::move(job),
                       answers = std::move(answers)]() mutable {
-        self->Conclude(job, std::move(answers));
+        if (!HasWrongGuess(job)) return self->Conclude(job, std::move(answers));
+        self->holdBack.expires_after(kWrongGuessDelay);
+        self->holdBack.async_wait(
+            [self, job = std::move(job), answers = std::move(answers)](
+                boost::system::error_code) mutable { self->Conclude(job, std::move(answers)); });
       });
     };
-    reception.dispatcher.Submit({session, std::move(*batch)}, std::move(done));
+    reception.dispatcher.Submit(std::move(job), std::move(done));
+  }
+
+  /// What the connection's address allows the batch beyond the access rules.
+  void TakePermits(Job& job) {
+    const std::vector<Request>& requests = job.batch.requests;
+    const auto isSignIn = [](const Request& request) {
+      return request.kind == Request::Kind::SignIn;
+    };
+    signUpHeld = session.userId.empty() && std::ranges::any_of(requests, isSignIn) &&
+                 reception.limits.TakeSignUp(channel->Peer());
+    job.permits.maySignUp = signUpHeld;
+    const auto checks = std::ranges::count_if(requests, [](const Request& request) {
+      return request.kind == Request::Kind::Get && IsCouponCheck(request.path);
+    });
+    if (checks > 0) {
+      job.permits.couponChecks =
+          reception.limits.TakeCouponChecks(channel->Peer(), static_cast<int>(checks));
+    }
   }
 
   void Conclude(const Job& job, Message answers) {
+    if (std::exchange(signUpHeld, false) && !job.permits.signedUp) {
+      reception.limits.GiveBackSignUp(channel->Peer());
+    }
     // Without the store, the game is better off knowing: it waits, dials again and repeats.
     if (answers.empty()) return End();
     session = job.session;
+    if (!session.userId.empty()) channel->EndOpening();
     unsentAnswers = std::move(answers);
     for (std::size_t i = 0; i < job.answers.size(); ++i) {
       const Request& request = job.batch.requests[i];
@@ -115,13 +148,28 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   Session session;
   std::map<std::string, Subscription> subscriptions;
   Message unsentAnswers;
+  /// Whether the batch under way holds one of the address's sign-ups.
+  bool signUpHeld = false;
   /// Stays set through the pause that a message has earned.
   bool writing = false;
   SteadyClock::time_point paidUntil;
   asio::steady_timer pause;
+  /// For the answer to a wrong guess.
+  asio::steady_timer holdBack;
 };
 
 }  // namespace
+
+bool HasWrongGuess(const Job& job) {
+  for (std::size_t i = 0; i < job.answers.size(); ++i) {
+    const Request& request = job.batch.requests[i];
+    if (request.kind == Request::Kind::Get && IsCouponCheck(request.path) && job.answers[i].Ok() &&
+        IsNoCoupon(job.answers[i].value.Text())) {
+      return true;
+    }
+  }
+  return false;
+}
 
 void ServeVisitor(const Reception& reception, std::shared_ptr<Channel> channel) {
   std::make_shared<Visitor>(reception, std::move(channel))->ReadNext();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "service/net/websocket.h"
+#include "service/server/address_limits.h"
 #include "service/server/dispatcher.h"
 #include "service/server/topics.h"
 
@@ -18,7 +19,15 @@ struct Reception {
   Topics& topics;
   /// The lasting rate of each connection, in requests per second.
   double rate;
+  AddressLimits& limits;
 };
+
+/// How long the answer to a look-up of a coupon that does not exist is held back, so that guessing
+/// is slow even within an address's allowance.
+inline constexpr std::chrono::seconds kWrongGuessDelay{1};
+
+/// Whether one of the job's answers tells that a looked-up coupon does not exist.
+bool HasWrongGuess(const Job& job);
 
 /// Serves the channel until it ends.
 void ServeVisitor(const Reception& reception, std::shared_ptr<Channel> channel);

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -111,6 +112,12 @@ class SqliteStore final : public Store {
   }
 
   void Rollback() noexcept override { db.tryExec("ROLLBACK"); }
+
+  std::optional<std::uint64_t> FreeBytes() override {
+    struct statvfs disk {};
+    if (statvfs(file.parent_path().c_str(), &disk) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+  }
 
  private:
   static SQLite::Statement& Bind(SQLite::Statement& statement, const auto&... texts) {

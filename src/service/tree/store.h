@@ -3,6 +3,8 @@
 // Every failure is a `ServiceError`, after which the store can be used again.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ class Store {
   /// No path may be named twice. The changes are on disk when this returns.
   virtual void Commit(std::span<const Row> written, std::span<const std::string> removed) = 0;
   virtual void Rollback() noexcept = 0;
+
+  /// The free space on the database's disk, if the store can see it.
+  virtual std::optional<std::uint64_t> FreeBytes() { return std::nullopt; }
 };
 
 }  // namespace hasol

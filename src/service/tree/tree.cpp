@@ -66,6 +66,16 @@ std::string NameKey(const std::string& nickname) {
   return "x" + boost::algorithm::hex(nickname.substr(0, kMaxPathBytes / 4));
 }
 
+/// Of the rows below a path of so many bytes.
+std::size_t RowBytes(std::size_t pathBytes, const DbValue& value) {
+  std::size_t bytes = 0;
+  for (const DbChild& child : value.Children()) {
+    bytes += RowBytes(pathBytes + child.key.size() + 1, child.value);
+  }
+  if (value.Exists() && value.Children().empty()) bytes += pathBytes + ToJson(value).size();
+  return bytes;
+}
+
 }  // namespace
 
 Tree::Tree(Store& store, Mode mode) : store(store), writing(mode == Mode::Write) {
@@ -104,6 +114,16 @@ std::size_t Tree::CountLeaves(const Path& path) {
   Prefetch({&path, 1});
   const RowRange range = SubtreeRange(RowPrefix(path));
   return std::distance(rows.lower_bound(range.from), rows.lower_bound(range.to));
+}
+
+std::size_t Tree::CountBytes(const Path& path) {
+  Prefetch({&path, 1});
+  const RowRange range = SubtreeRange(RowPrefix(path));
+  std::size_t bytes = 0;
+  for (auto row = rows.lower_bound(range.from); row != rows.lower_bound(range.to); ++row) {
+    bytes += row->first.size() + row->second.size();
+  }
+  return bytes;
 }
 
 void Tree::Set(const Path& path, const DbValue& value) {
@@ -196,6 +216,10 @@ void Tree::UpdateRevisions() {
     const Path revision{kRevisions, topKey};
     Set(revision, DbValue(AsInteger(Get(revision)).value_or(0) + 1));
   }
+}
+
+std::size_t StoredBytes(const Path& path, const DbValue& value) {
+  return RowBytes(RowPrefix(path).size(), value);
 }
 
 DbValue ReadSubtree(Store& store, const Path& path) {

@@ -34,6 +34,8 @@ class Tree {
   /// Children ascend by key.
   DbValue Get(const Path& path);
   std::size_t CountLeaves(const Path& path);
+  /// What the subtree's rows hold: their paths and values, as `StoredBytes` counts them.
+  std::size_t CountBytes(const Path& path);
   /// Replaces the subtree with a value that `IsStorable` there.
   void Set(const Path& path, const DbValue& value);
   /// Removes a leaf that stands where a branch on the way to `path` has to be.
@@ -61,6 +63,9 @@ class Tree {
   /// The nickname rows that have changed, with the value under which `_names` still lists them.
   std::map<std::string, std::optional<std::string>> renamed;
 };
+
+/// The bytes of the rows that would hold the value at the path.
+std::size_t StoredBytes(const Path& path, const DbValue& value);
 
 /// Reads one subtree, however large, without a transaction.
 DbValue ReadSubtree(Store& store, const Path& path);

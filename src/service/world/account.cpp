@@ -22,6 +22,10 @@ DbValue Account::Index() { return tree.Get(IndexPath()); }
 
 bool Account::IsBlocked() { return AsInteger(tree.Get(BlockPath())) == 1; }
 
+bool Account::IsKnown() {
+  return tree.Get(Note("starts")).Exists() || tree.CountLeaves({"users", UserId()}) > 0;
+}
+
 std::int64_t Account::CountStart() {
   const std::int64_t starts = AsInteger(tree.Get(Note("starts"))).value_or(0);
   const std::int64_t start = session.start > 0 ? session.start : starts + 1;

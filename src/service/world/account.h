@@ -38,6 +38,8 @@ class Account {
   DbValue Index();
   bool IsBlocked();
 
+  /// Whether the account has signed in before, or has a record that the operator put in.
+  bool IsKnown();
   /// Counts a start and returns its number; a game that has reconnected keeps the one it has.
   std::int64_t CountStart();
   /// Whether a later start has written its start mark.

@@ -59,8 +59,13 @@ std::optional<std::vector<Change>> ChangesOf(const Request& request) {
 
 class BatchRun {
  public:
-  BatchRun(Tree& tree, std::chrono::sys_seconds now, Session& session)
-      : tree(tree), now(now), session(session), account(tree, session), entries(tree, account) {}
+  BatchRun(Tree& tree, const BatchScene& scene, Session& session, Permits& permits)
+      : tree(tree),
+        scene(scene),
+        session(session),
+        permits(permits),
+        account(tree, session),
+        entries(tree, account) {}
 
   std::vector<Answer> Run(const Batch& batch) {
     const bool writes = std::ranges::any_of(batch.requests, &Request::IsWrite);
@@ -101,7 +106,10 @@ class BatchRun {
     if (request.IsWrite()) return Conclude(request, Write(request));
     if (request.kind == Kind::SignIn) return SignIn(request);
     if (request.kind != Kind::Get) return Read(request);
-    std::optional<std::string> body = AnswerWebRequest(tree, now, request.path);
+    if (IsCouponCheck(request.path) && permits.couponChecks-- <= 0) {
+      return Failure("too many coupon look-ups from this address; try again later");
+    }
+    std::optional<std::string> body = AnswerWebRequest(tree, scene.now, request.path);
     return body ? Answer{Outcome::Ok, DbValue(std::move(*body))} : Failure("no such target");
   }
 
@@ -112,6 +120,13 @@ class BatchRun {
       const std::int64_t resumed = AsInteger(request.value).value_or(0);
       if (resumed > std::numeric_limits<std::int32_t>::max()) return {Outcome::Refused};
       session = {userId, resumed};
+      if (!account.IsKnown()) {
+        if (!scene.mayGrow) return Failure("the world's disk is full; try again later");
+        if (!permits.maySignUp) {
+          return Failure("too many new accounts from this address; try again later");
+        }
+        permits.signedUp = true;
+      }
       session.start = account.CountStart();
     }
     if (userId != session.userId) return {Outcome::Refused};
@@ -152,11 +167,28 @@ class BatchRun {
     std::vector<Path> paths;
     for (const Change& change : *changes) paths.push_back(change.path);
     if (!entries.Admits(paths)) return Outcome::Refused;
+    if (!MayGrow(*changes)) return Outcome::Refused;
     for (const Change& change : *changes) {
       entries.Remember(change.path, current);
       Apply(change);
     }
     return Outcome::Ok;
+  }
+
+  /// Whether the world has room for what the changes add, and the player's account too.
+  bool MayGrow(const std::vector<Change>& changes) {
+    std::ptrdiff_t growth = 0;
+    std::ptrdiff_t ownGrowth = 0;
+    const Path own{"users", session.userId};
+    for (const Change& change : changes) {
+      const auto added = static_cast<std::ptrdiff_t>(StoredBytes(change.path, *change.value)) -
+                         static_cast<std::ptrdiff_t>(tree.CountBytes(change.path));
+      growth += added;
+      if (IsWithin(change.path, {own[0], own[1]})) ownGrowth += added;
+    }
+    if (growth > 0 && !scene.mayGrow) return false;
+    return ownGrowth <= 0 ||
+           tree.CountBytes(own) + static_cast<std::size_t>(ownGrowth) <= scene.accountBytes;
   }
 
   void Apply(const Change& change) {
@@ -181,8 +213,9 @@ class BatchRun {
   }
 
   Tree& tree;
-  std::chrono::sys_seconds now;
+  const BatchScene& scene;
   Session& session;
+  Permits& permits;
   Account account;
   EntryGuard entries;
   /// The request being carried out.
@@ -218,9 +251,9 @@ void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths) {
   if (writesShared) std::ranges::move(account.IdentityPaths(), std::back_inserter(paths));
 }
 
-std::vector<Answer> RunBatch(Tree& tree, std::chrono::sys_seconds now, Session& session,
-                             const Batch& batch) {
-  return BatchRun(tree, now, session).Run(batch);
+std::vector<Answer> RunBatch(Tree& tree, const BatchScene& scene, Session& session,
+                             Permits& permits, const Batch& batch) {
+  return BatchRun(tree, scene, session, permits).Run(batch);
 }
 
 }  // namespace hasol

@@ -10,10 +10,19 @@
 
 namespace hasol {
 
+/// What holds for all the batches of one transaction.
+struct BatchScene {
+  std::chrono::sys_seconds now;
+  /// `WorldLimits::accountBytes`.
+  std::size_t accountBytes;
+  /// Whether the disk has room for the world to grow.
+  bool mayGrow;
+};
+
 /// Adds the paths that the job will probably look at, so that they can be fetched in one trip.
 void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths);
 
-std::vector<Answer> RunBatch(Tree& tree, std::chrono::sys_seconds now, Session& session,
-                             const Batch& batch);
+std::vector<Answer> RunBatch(Tree& tree, const BatchScene& scene, Session& session,
+                             Permits& permits, const Batch& batch);
 
 }  // namespace hasol

@@ -31,8 +31,8 @@ bool Job::Writes() const {
   });
 }
 
-Service::Service(std::unique_ptr<Store> store, WallClock clock)
-    : store(std::move(store)), clock(std::move(clock)) {
+Service::Service(std::unique_ptr<Store> store, WallClock clock, WorldLimits limits)
+    : store(std::move(store)), clock(std::move(clock)), limits(limits) {
   FoundWorld(*this->store);
 }
 
@@ -47,9 +47,10 @@ void Service::Execute(std::span<Job* const> jobs) {
 
   // A sign-in counts only once it is committed.
   std::vector<Session> sessions;
-  const auto now = clock();
+  const BatchScene scene{clock(), limits.accountBytes, !writes || HasRoom()};
   for (Job* job : jobs) {
-    job->answers = RunBatch(tree, now, sessions.emplace_back(job->session), job->batch);
+    job->answers =
+        RunBatch(tree, scene, sessions.emplace_back(job->session), job->permits, job->batch);
   }
   if (writes) tree.Commit();
   for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i]->session = std::move(sessions[i]);
@@ -60,6 +61,12 @@ DbValue Service::ReadTable(const Path& path) {
 }
 
 DbValue Service::Revisions() { return ReadRevisions(*store); }
+
+bool Service::HasRoom() {
+  if (limits.diskReserveBytes == 0) return true;
+  const std::optional<std::uint64_t> free = store->FreeBytes();
+  return !free || *free >= limits.diskReserveBytes;
+}
 
 void Service::KeepCalendar() {
   const std::int64_t today = KoreanDay(clock());

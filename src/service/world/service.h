@@ -2,6 +2,8 @@
 // access rules. It keeps nothing but its store connection, so any number can serve one database.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,10 +15,31 @@
 
 namespace hasol {
 
+/// What a server allows one batch beyond the access rules, for its sender's address. The embedded
+/// service allows everything.
+struct Permits {
+  /// Whether a sign-in may make a new account.
+  bool maySignUp = true;
+  /// How many look-ups of a web coupon are answered; the others fail.
+  int couponChecks = std::numeric_limits<int>::max();
+  /// Set by the batch if a sign-in made a new account.
+  bool signedUp = false;
+};
+
+/// What no player can go beyond, whatever the rules allow him.
+struct WorldLimits {
+  /// Of his own part of `users`, in the bytes of its rows' paths and values.
+  std::size_t accountBytes = 64 << 10;
+  /// Free space on the database's disk below which nothing may grow: no new account, no new key,
+  /// no longer value. 0 never looks; nor does a store that cannot see its disk.
+  std::uint64_t diskReserveBytes = 0;
+};
+
 struct Job {
   /// Changed by a sign-in.
   Session session;
   Batch batch;
+  Permits permits;
   /// One for each request.
   std::vector<Answer> answers;
 
@@ -27,7 +50,7 @@ struct Job {
 class Service {
  public:
   /// Founds the world if the database is new.
-  Service(std::unique_ptr<Store> store, WallClock clock);
+  Service(std::unique_ptr<Store> store, WallClock clock, WorldLimits limits = {});
 
   /// Carries out the jobs in one transaction, so that they share one wait for the disk. If it
   /// throws they may or may not have been saved; repeating them is harmless either way.
@@ -41,8 +64,12 @@ class Service {
   void KeepCalendar();
 
  private:
+  /// Whether the disk has room for the world to grow.
+  bool HasRoom();
+
   std::unique_ptr<Store> store;
   WallClock clock;
+  WorldLimits limits;
   std::optional<std::int64_t> countedDay;
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kCouponTarget = "/coupon/find/";
 constexpr std::int64_t kWebCoupons = 10;
+constexpr std::string_view kNoCoupon = "false";
 
 std::string PercentDecoded(std::string_view text) {
   std::string decoded;
@@ -24,12 +25,16 @@ std::string PercentDecoded(std::string_view text) {
 }
 
 std::string FindCoupon(Tree& tree, const std::string& code) {
-  if (!IsValidKey(code) || code.size() > kMaxPathBytes) return "false";
+  if (!IsValidKey(code) || code.size() > kMaxPathBytes) return std::string(kNoCoupon);
   const std::int64_t number = AsInteger(tree.Get({"WebCoupons", code})).value_or(0);
-  return number >= 1 && number <= kWebCoupons ? std::to_string(number) : "false";
+  return number >= 1 && number <= kWebCoupons ? std::to_string(number) : std::string(kNoCoupon);
 }
 
 }  // namespace
+
+bool IsCouponCheck(std::string_view target) { return target.starts_with(kCouponTarget); }
+
+bool IsNoCoupon(std::string_view body) { return body == kNoCoupon; }
 
 std::optional<std::string> AnswerWebRequest(Tree& tree, std::chrono::sys_seconds now,
                                             std::string_view target) {

@@ -1,0 +1,140 @@
+#include "service/server/address_limits.h"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+namespace hasol {
+namespace {
+
+using namespace std::chrono_literals;
+using TimePoint = std::chrono::steady_clock::time_point;
+
+/// An address is forgotten once it holds no connection and has its allowances whole again; they
+/// are looked over this often.
+constexpr auto kSweepInterval = 1min;
+
+/// An allowance of so much an hour, all of which may be used at once; what has been used drains
+/// away at the same rate.
+class Allowance {
+ public:
+  bool Take(double perHour, TimePoint now, double amount = 1) {
+    Drain(perHour, now);
+    if (used + amount > perHour) return false;
+    used += amount;
+    return true;
+  }
+
+  void GiveBack(double amount) { used = std::max(0.0, used - amount); }
+
+  /// What may be taken now, whole.
+  int Left(double perHour, TimePoint now) {
+    Drain(perHour, now);
+    return static_cast<int>(perHour - used);
+  }
+
+  bool IsWhole(double perHour, TimePoint now) const { return UsedAt(perHour, now) == 0; }
+
+ private:
+  double UsedAt(double perHour, TimePoint now) const {
+    const std::chrono::duration<double, std::ratio<3600>> passed = now - since;
+    return std::max(0.0, used - passed.count() * perHour);
+  }
+
+  void Drain(double perHour, TimePoint now) {
+    used = UsedAt(perHour, now);
+    since = now;
+  }
+
+  double used = 0;
+  TimePoint since;
+};
+
+struct Entry {
+  int connections = 0;
+  Allowance signUps;
+  Allowance couponChecks;
+};
+
+}  // namespace
+
+class AddressLimits::Book {
+ public:
+  Book(const AddressAllowances& allowances, Clock clock)
+      : allowances(allowances),
+        clock(std::move(clock)),
+        nextSweep(this->clock() + kSweepInterval) {}
+
+  bool Enter(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    Entry& entry = Find(address);
+    if (entry.connections >= allowances.connections) return false;
+    ++entry.connections;
+    return true;
+  }
+
+  void Leave(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    --Find(address).connections;
+  }
+
+  bool TakeSignUp(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    return Find(address).signUps.Take(allowances.signUpsPerHour, clock());
+  }
+
+  void GiveBackSignUp(const std::string& address) {
+    const std::lock_guard lock(mutex);
+    Find(address).signUps.GiveBack(1);
+  }
+
+  int TakeCouponChecks(const std::string& address, int wanted) {
+    const std::lock_guard lock(mutex);
+    Allowance& checks = Find(address).couponChecks;
+    const TimePoint now = clock();
+    const int taken = std::clamp(checks.Left(allowances.couponChecksPerHour, now), 0, wanted);
+    checks.Take(allowances.couponChecksPerHour, now, taken);
+    return taken;
+  }
+
+ private:
+  Entry& Find(const std::string& address) {
+    if (const TimePoint now = clock(); now >= nextSweep) {
+      nextSweep = now + kSweepInterval;
+      std::erase_if(entries, [&](const auto& named) {
+        const Entry& entry = named.second;
+        return entry.connections == 0 && entry.signUps.IsWhole(allowances.signUpsPerHour, now) &&
+               entry.couponChecks.IsWhole(allowances.couponChecksPerHour, now);
+      });
+    }
+    return entries[address];
+  }
+
+  const AddressAllowances allowances;
+  const Clock clock;
+  std::mutex mutex;
+  std::unordered_map<std::string, Entry> entries;
+  TimePoint nextSweep;
+};
+
+AddressLimits::AddressLimits(const AddressAllowances& allowances, Clock clock)
+    : book(std::make_shared<Book>(allowances, std::move(clock))) {}
+
+AddressLimits::~AddressLimits() = default;
+
+AddressLimits::Place AddressLimits::Enter(const std::string& address) {
+  if (!book->Enter(address)) return nullptr;
+  // The place keeps the book, since a connection may outlive the server's other parts.
+  return {static_cast<const void*>(book.get()),
+          [book = book, address](const void*) { book->Leave(address); }};
+}
+
+bool AddressLimits::TakeSignUp(const std::string& address) { return book->TakeSignUp(address); }
+
+void AddressLimits::GiveBackSignUp(const std::string& address) { book->GiveBackSignUp(address); }
+
+int AddressLimits::TakeCouponChecks(const std::string& address, int wanted) {
+  return book->TakeCouponChecks(address, wanted);
+}
+
+}  // namespace hasol
