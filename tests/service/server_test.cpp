@@ -83,6 +83,17 @@ class BareConnections {
     return error == boost::asio::error::eof || error == boost::asio::error::connection_reset;
   }
 
+  /// Whether the one at that place is still open, without waiting.
+  bool IsOpen(std::size_t place) {
+    boost::asio::ip::tcp::socket& socket = sockets.at(place);
+    socket.non_blocking(true);
+    char byte = 0;
+    boost::system::error_code error;
+    socket.read_some(boost::asio::buffer(&byte, 1), error);
+    socket.non_blocking(false);
+    return error == boost::asio::error::would_block;
+  }
+
   std::size_t Count() const { return sockets.size(); }
 
  private:
@@ -588,7 +599,9 @@ TEST_F(Front, AFloodLeavesTheServerTheFilesThatItNeeds) {
   };
   {
     BareConnections flood(server.url, "127.0.0.2", kFiles + 100);
+    // Turned away at once, rather than left to wait for a file.
     EXPECT_TRUE(flood.IsClosed(flood.Count() - 1));
+    EXPECT_TRUE(flood.IsOpen(0));
     EXPECT_LT(openFiles(), kFiles);
     EXPECT_TRUE(player.Write(player.Record("14_gold"), Text("1")).Ok());
   }
