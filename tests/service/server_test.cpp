@@ -587,6 +587,20 @@ TEST_F(Front, AConnectionHasToSignInSoonAfterItOpens) {
               HasSubstr("current_version"));
 }
 
+TEST_F(Front, AGameThatHasNotSignedInIsNotShownOfflineWhenItsOpeningRunsOut) {
+  const Server server = Serve({.listen = {.openingLimit = 1200ms}});
+  Player player = Start("a", server.Url());
+  EXPECT_TRUE(player.Read("Version").Ok());
+  bool offline = false;
+  const auto end = std::chrono::steady_clock::now() + 3s;
+  player.PlayUntil([&] {
+    offline |= !player.backend->Reachable();
+    return std::chrono::steady_clock::now() > end;
+  });
+  EXPECT_FALSE(offline);
+  player.Join("갑");
+}
+
 TEST_F(Front, AFloodLeavesTheServerTheFilesThatItNeeds) {
   constexpr int kFiles = 200;
   ServerProcess server(database, "--connections-per-address 100000",
