@@ -549,16 +549,15 @@ TEST_F(Front, BelowTheDiskReserveTheWorldTakesOnlyOverwrites) {
   const std::string gold = player.Record("14_gold");
   ASSERT_TRUE(player.Write(gold, Text("12")).Ok());
 
-  ServerOptions options;
-  options.world.diskReserveBytes = std::numeric_limits<std::uint64_t>::max();
-  const Server full = Serve(options);
-  Player again = Start("a", full.Url());
+  // A reserve of 1 PiB, more than any disk has free.
+  ServerProcess full(database, "--disk-reserve-mib 1073741824");
+  Player again = Start("a", full.url);
   again.SignIn();
   EXPECT_TRUE(again.Write(gold, Text("34")).Ok());
   EXPECT_TRUE(again.Write(gold, Text("5")).Ok());
   EXPECT_EQ(again.Write(gold, Text("678")).status, DbReply::Status::Refused);
   EXPECT_EQ(again.Write(again.Record("15_level"), Text("1")).status, DbReply::Status::Refused);
-  EXPECT_THAT(SignInFrom(full.Url(), "127.0.0.2", NewKey()), HasSubstr("disk is full"));
+  EXPECT_THAT(SignInFrom(full.url, "127.0.0.2", NewKey()), HasSubstr("disk is full"));
   EXPECT_EQ(admin.Get(gold), Text("5"));
 }
 
