@@ -10,7 +10,6 @@
 #include <boost/asio/write.hpp>
 #include <csignal>
 #include <deque>
-#include <limits>
 #include <random>
 
 #include "platform/chat_log.h"
