@@ -13,6 +13,7 @@
 #include <random>
 
 #include "platform/chat_log.h"
+#include "platform/record_keys.h"
 #include "platform/shared_tables.h"
 #include "service/net/address.h"
 #include "service/operator.h"
@@ -214,6 +215,10 @@ class Spread : public Hosted {
     ServerOptions options;
     options.listen.address = "0.0.0.0:0";
     options.listen.insecure = true;
+    // Loopback games all come from 127.0.0.1, whichever address they dial; the limits of an
+    // address are tried apart.
+    options.perAddress.signUpsPerHour = 1e6;
+    options.perAddress.connections = 1'000'000;
     server.emplace([this] { return database.Open(); }, options);
     port = ParseUrl(server->Url())->port;
   }
@@ -521,20 +526,30 @@ TEST_F(Hosted, AnAccountHoldsNoMoreThanItsShare) {
   Player again = Start("a", tight.Url());
   again.SignIn();
   EXPECT_TRUE(again.Write(gold, Text("12345")).Ok());
-  EXPECT_EQ(again.Write(gold, Text(std::string(20, '1'))).status, DbReply::Status::Refused);
-  EXPECT_EQ(again.Write(again.Record("15_level"), Text("1")).status, DbReply::Status::Refused);
+  EXPECT_EQ(again.Write(gold, Text(std::string(19, '1'))).status, DbReply::Status::Refused);
+  EXPECT_EQ(again.Write(again.Record("79_tuto_reward"), Text("1")).status,
+            DbReply::Status::Refused);
   EXPECT_TRUE(again.Write(gold, Text("9")).Ok());
   EXPECT_EQ(used(), joined);
 
-  // A changed client that writes all it can stops at the quota, and troubles nobody else.
+  // A changed client that writes every key, each as long as its form allows, stops at the quota
+  // and troubles nobody else.
   Stranger greedy(tight.Url(), "127.0.0.2");
   const std::string key = NewKey();
   greedy.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}}));
   const std::string record = "users/" + UserIdOf(key) + "/user_info/";
-  for (int i = 0; i < 20; ++i) {
-    greedy.Say(EncodeBatch({2 + i,
-                            {{Request::Kind::Write, record + std::to_string(i) + "_x",
-                              Text(std::string(100, 'a'))}}}));
+  int id = 2;
+  for (auto at = static_cast<int>(kFirstRecordKey); at <= static_cast<int>(kLastRecordKey); ++at) {
+    const auto recordKey = static_cast<RecordKey>(at);
+    std::string longest = "-2147483648";
+    if (FormOf(recordKey) == RecordForm::Gold) longest = "18446744073709551615";
+    if (FormOf(recordKey) == RecordForm::Time) longest = "2026-12-30 12:00:00";
+    if (FormOf(recordKey) == RecordForm::List) {
+      const std::string entry = longest;
+      for (int i = 1; i < ListSizeOf(recordKey); ++i) longest += "," + entry;
+    }
+    greedy.Say(EncodeBatch(
+        {id++, {{Request::Kind::Write, record + std::string(NameOf(recordKey)), Text(longest)}}}));
   }
   EXPECT_LE(StoredBytes({"users", UserIdOf(key)}, admin.Get("users/" + UserIdOf(key))),
             options.world.accountBytes);
@@ -555,7 +570,8 @@ TEST_F(Front, BelowTheDiskReserveTheWorldTakesOnlyOverwrites) {
   EXPECT_TRUE(again.Write(gold, Text("34")).Ok());
   EXPECT_TRUE(again.Write(gold, Text("5")).Ok());
   EXPECT_EQ(again.Write(gold, Text("678")).status, DbReply::Status::Refused);
-  EXPECT_EQ(again.Write(again.Record("15_level"), Text("1")).status, DbReply::Status::Refused);
+  EXPECT_EQ(again.Write(again.Record("79_tuto_reward"), Text("1")).status,
+            DbReply::Status::Refused);
   EXPECT_THAT(SignInFrom(full.url, "127.0.0.2", NewKey()), HasSubstr("disk is full"));
   EXPECT_EQ(admin.Get(gold), Text("5"));
 }
