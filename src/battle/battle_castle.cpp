@@ -29,6 +29,15 @@ void ShowRunning(const CastleView& view, bool running) {
   }
   view.castlePlayPanel->SetActive(running);
   view.castlePlayingTxt->SetActive(running);
+  view.castlePlayingTxt->Get<Label>()->SetText("관문 돌파 진행 중");
+  view.remainTimeTxt->SetColor(kWhite);
+}
+
+/// Until the result is collected, the sheet says that the battle is over, and when the clock
+/// stopped.
+void ShowEnded(const CastleView& view) {
+  view.castlePlayingTxt->Get<Label>()->SetText("관문 돌파 종료");
+  view.remainTimeTxt->SetColor(kStoppedClockColor);
 }
 
 void ShowTally(const CastleView& view, const CastleFight& fight) {
@@ -146,6 +155,7 @@ void BattleManager::ShowCastleBreak() {
 
 Routine BattleManager::ShowCastleResult() {
   if (std::exchange(castle.isCastleLock, true)) co_return;
+  ShowEnded(castleView);
   game.soundMgr->CrowdSoundOn();
   view.playerHpSlider->node.Hide();
   castleView.enemyCastleSlider->node.Hide();

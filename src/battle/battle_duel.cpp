@@ -17,8 +17,6 @@ namespace {
 
 constexpr Color kWonColor = Rgb(0x00FF30);
 constexpr Color kLostColor = Rgb(0xFF0010);
-/// The clock as it stopped, once the duel is over.
-constexpr Color kStoppedClockColor = Rgb(0x9A8F86);
 
 void ShowRunning(const DuelView& view, bool running) {
   for (Node* button : view.pvpButtons) button->SetActive(!running);

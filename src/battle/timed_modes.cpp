@@ -47,11 +47,11 @@ void BattleManager::LeaveStage(Node& playerStand, float hitPoints) {
 }
 
 void BattleManager::RunModeClock(float dt) {
-  if (battleStatus == Content::Castle &&
+  // Each clock stops with its result, and shows when the battle ended.
+  if (battleStatus == Content::Castle && !castle.isCastleLock &&
       CountDown(castle.castleTime, *castleView.remainTimeTxt, dt)) {
     StartRoutine(ShowCastleResult());
   }
-  // The clock stops with the result, and shows when the duel ended.
   if (battleStatus == Content::Duel && !duel.isPvpLock &&
       CountDown(duel.pvpTime, *duelView.pvpRemainTimeTxt, dt)) {
     StartRoutine(ShowPvpResult(DuelEnd::TimeOut));

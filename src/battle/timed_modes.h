@@ -9,6 +9,7 @@
 
 #include "battle/castle_rules.h"
 #include "battle/figure.h"
+#include "platform/color.h"
 
 namespace hasol {
 
@@ -20,6 +21,8 @@ class Slider;
 inline constexpr float kTimedModeSeconds = 30;
 /// From the decision to the result panel; the field goes on meanwhile.
 inline constexpr float kAftermathSeconds = 3;
+/// A mode's clock once its battle is over, showing when it stopped.
+inline constexpr Color kStoppedClockColor = Rgb(0x9A8F86);
 
 /// "30초"
 std::string SecondsText(float seconds);

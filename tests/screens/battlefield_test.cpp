@@ -168,35 +168,47 @@ TEST_F(Totals, TheLargestKeepClearOfTheEdges) {
   }
 }
 
-using DuelsEnd = Tour;
+using TimedModesEnd = Tour;
 
-TEST_F(DuelsEnd, TheSheetSaysSoUntilTheResultIsClosed) {
-  album = "duel-end";
-  StoredValues record = LateRecord();
-  record.insert_or_assign("50_pvp_ticket", "6");
-  StartWith(record);
-  const auto startFarFromTheBoss = [&] {
-    ASSERT_TRUE(WaitUntil([&] { return Text("battleNumTxt") == "2/10"; }, 120));
-    Tap("startPvpButton");
+TEST_F(TimedModesEnd, TheSheetSaysSoUntilTheResultIsCollected) {
+  struct Mode {
+    const char *ticket, *open, *start, *playing, *clock, *collect, *running, *ended;
   };
-  Tap("pvpButton");
-  startFarFromTheBoss();
-  Wait(0.1);
-  EXPECT_EQ(Text("pvpPlayingTxt"), "일기토 진행 중");
+  const Mode modes[] = {
+      {"50_pvp_ticket", "pvpButton", "startPvpButton", "pvpPlayingTxt", "pvpRemainTimeTxt",
+       "pvpRewardButton", "일기토 진행 중", "일기토 종료"},
+      {"49_castle_ticket", "castleButton", "castleStartButton", "castlePlayingTxt", "remainTimeTxt",
+       "castleRewardButton", "관문 돌파 진행 중", "관문 돌파 종료"},
+  };
+  album = "timed-end";
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.open);
+    StoredValues record = LateRecord();
+    record.insert_or_assign(mode.ticket, "6");
+    StartWith(record);
+    const auto startFarFromTheBoss = [&] {
+      ASSERT_TRUE(WaitUntil([&] { return Text("battleNumTxt") == "2/10"; }, 120));
+      Tap(mode.start);
+    };
+    Tap(mode.open);
+    startFarFromTheBoss();
+    Wait(0.1);
+    EXPECT_EQ(Text(mode.playing), mode.running);
 
-  WaitFor("pvpRewardButton", 40);
-  Look("result");
-  const std::string stopped = Text("pvpRemainTimeTxt");
-  EXPECT_EQ(Text("pvpPlayingTxt"), "일기토 종료");
-  Wait(1);
-  EXPECT_EQ(Text("pvpRemainTimeTxt"), stopped);
+    WaitFor(mode.collect, 40);
+    Look(std::string(mode.open) + "-result");
+    const std::string stopped = Text(mode.clock);
+    EXPECT_EQ(Text(mode.playing), mode.ended);
+    Wait(1);
+    EXPECT_EQ(Text(mode.clock), stopped);
 
-  Tap("pvpRewardButton");
-  EXPECT_FALSE(IsShown("pvpPlayingTxt"));
-  startFarFromTheBoss();
-  Wait(0.1);
-  EXPECT_EQ(Text("pvpPlayingTxt"), "일기토 진행 중");
-  EXPECT_EQ(Text("pvpRemainTimeTxt"), "30초");
+    Tap(mode.collect);
+    EXPECT_FALSE(IsShown(mode.playing));
+    startFarFromTheBoss();
+    Wait(0.1);
+    EXPECT_EQ(Text(mode.playing), mode.running);
+    EXPECT_EQ(Text(mode.clock), "30초");
+  }
 }
 
 }  // namespace
