@@ -72,10 +72,13 @@ struct Window::State {
   OwnedRenderer device{Check(SDL_CreateRenderer(window.get(), -1, 0), "draw in the window")};
   std::optional<Renderer> renderer;  ///< Dropped when the graphics card loses its textures.
   std::optional<Rect> textField;
+  InputTranslator translator;
 };
 
 Window::Window(const Assets& assets, Typefaces& typefaces) : state(new State{assets, typefaces}) {
   SetIcon(*state->window, assets);
+  // The keys that an input method hands back to the window come only this way.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StopTextInput();
   SDL_ShowWindow(state->window.get());
 }
@@ -97,10 +100,17 @@ Window::News Window::Poll() {
       case SDL_RENDER_DEVICE_RESET:
         state->renderer.reset();
         break;
+      case SDL_SYSWMEVENT:
+        if (auto key = ReadWindowKey(*event.syswm.msg)) {
+          state->translator.Take(*key);
+          break;
+        }
+        [[fallthrough]];
       default:
-        if (auto input = Translate(event, state->Picture())) news.input.push_back(*input);
+        state->translator.Take(event, state->Picture());
     }
   }
+  news.input = state->translator.Finish();
   return news;
 }
 

@@ -1,0 +1,240 @@
+"""Types a nickname and a chat post into the real game window through the Korean input method, as a
+player does, and checks that enter sent both. Runs its own X server, message bus and input method,
+so that it touches nothing of the desktop's.
+
+Usage: input_method_test.py HASOL
+"""
+
+import json
+import os
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE
+PROGRAMS = ["Xvfb", "dbus-launch", "ibus-daemon", "ibus", "xdotool"]
+HANGUL_ENGINE = "/usr/libexec/ibus-engine-hangul"
+# The game's picture, and where it shows what the test presses.
+PICTURE = (720, 1280)
+START_BUTTON = (360, 1114)
+DATE_PANEL_CLOSE = (650, 431)
+CHAT_TICKER = (343, 545)
+CHAT_INPUT = (292, 1050)
+INTRO_SECONDS = 20
+
+
+def missing_programs():
+    missing = [name for name in PROGRAMS if shutil.which(name) is None]
+    if not os.path.exists(HANGUL_ENGINE):
+        missing.append("ibus-hangul")
+    return missing
+
+
+class Desktop:
+    """An X server with a message bus and the input method on it; everything ends with it."""
+
+    def __init__(self, folder):
+        self.processes = []
+        self.bus_pid = None
+        home = os.path.join(folder, "home")
+        config = os.path.join(home, ".config")
+        settings = os.path.join(config, "glib-2.0", "settings")
+        os.makedirs(settings)
+        runtime = os.path.join(folder, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        # The input method starts each field in Hangul mode, as a player who writes Korean sets it.
+        with open(os.path.join(settings, "keyfile"), "w", encoding="utf-8") as keyfile:
+            keyfile.write("[org/freedesktop/ibus/engine/hangul]\ninitial-input-mode='hangul'\n")
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": home,
+            "XDG_CONFIG_HOME": config,
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_RUNTIME_DIR": runtime,
+            "GSETTINGS_BACKEND": "keyfile",
+            "LANG": "C.UTF-8",
+        }
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self):
+        read, write = os.pipe()
+        # A screen a little larger than the picture, so that the window shows it at its own size.
+        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
+                     "800x1400x24"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as displayfd:
+            display = displayfd.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + display
+
+        bus = subprocess.run(["dbus-launch", "--sh-syntax"], env=self.env, check=True,
+                             capture_output=True, text=True).stdout
+        for line in bus.splitlines():
+            if "=" not in line:
+                continue
+            name, value = line.rstrip(";").split("=", 1)
+            value = value.strip("'")
+            if name == "DBUS_SESSION_BUS_ADDRESS":
+                self.env[name] = value
+            elif name == "DBUS_SESSION_BUS_PID":
+                self.bus_pid = int(value)
+
+        self._spawn(["ibus-daemon", "--xim", "--panel=disable", "--emoji-extension=disable"])
+        deadline = time.monotonic() + 30
+        while self.run(["ibus", "engine", "hangul"]).returncode != 0:
+            if time.monotonic() > deadline:
+                raise RuntimeError("the input method did not take the hangul engine")
+            time.sleep(0.3)
+
+    def _spawn(self, command, **options):
+        self.processes.append(subprocess.Popen(command, env=self.env, start_new_session=True,
+                                               stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL, **options))
+        return self.processes[-1]
+
+    def run(self, command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+        if self.bus_pid is not None:
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+
+
+class Game:
+    def __init__(self, desktop, program, data, log):
+        self.desktop = desktop
+        env = dict(desktop.env, SDL_IM_MODULE="ibus", SDL_AUDIODRIVER="dummy")
+        self.log = open(log, "w", encoding="utf-8")
+        self.process = subprocess.Popen([program, "--data", data], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT, start_new_session=True)
+        desktop.processes.append(self.process)
+        deadline = time.monotonic() + 60
+        while True:
+            found = desktop.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                 str(self.process.pid)]).stdout.split()
+            if found:
+                self.window = found[0]
+                break
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError("the game's window did not open")
+            time.sleep(0.3)
+        geometry = desktop.run(["xdotool", "getwindowgeometry", "--shell", self.window]).stdout
+        size = dict(line.split("=") for line in geometry.split())
+        width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+        self.scale = min(width / PICTURE[0], height / PICTURE[1])
+        self.offset = ((width - PICTURE[0] * self.scale) / 2, (height - PICTURE[1] * self.scale) / 2)
+        self.xdotool("windowfocus", "--sync", self.window)
+
+    def xdotool(self, *arguments):
+        result = self.desktop.run(["xdotool", *arguments])
+        if result.returncode != 0:
+            raise RuntimeError(f"xdotool {' '.join(arguments)}: {result.stderr.strip()}")
+
+    def click(self, point):
+        x = round(self.offset[0] + point[0] * self.scale)
+        y = round(self.offset[1] + point[1] * self.scale)
+        self.xdotool("mousemove", "--window", self.window, str(x), str(y), "click", "1")
+        time.sleep(0.8)
+
+    def type_keys(self, keys):
+        """Presses the keys of a Latin keyboard, one by one, as a player does."""
+        self.xdotool("type", "--delay", "120", keys)
+        time.sleep(0.5)
+
+    def enter(self):
+        self.xdotool("key", "Return")
+
+
+def stored(database, path):
+    """What the game's database holds at `path`, or None."""
+    if not os.path.exists(database):
+        return None
+    with sqlite3.connect(f"file:{database}?mode=ro", uri=True) as db:
+        row = db.execute("SELECT value FROM tree WHERE path = ?", (path,)).fetchone()
+    return json.loads(row[0]) if row else None
+
+
+def names(database):
+    if not os.path.exists(database):
+        return []
+    with sqlite3.connect(f"file:{database}?mode=ro", uri=True) as db:
+        rows = db.execute("SELECT value FROM tree WHERE path LIKE '/users/%/username/name/'")
+        return [json.loads(value) for (value,) in rows]
+
+
+def wait_for(what, read, expected, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if expected(read()):
+            return
+        time.sleep(0.3)
+    raise AssertionError(f"{what}: found {read()!r}")
+
+
+def main():
+    program = sys.argv[1]
+    missing = missing_programs()
+    if missing:
+        print(f"skipped: {', '.join(missing)} not installed (the test group of "
+              "tools/setup/packages.txt has them)")
+        return SKIPPED
+
+    with tempfile.TemporaryDirectory() as folder:
+        desktop = Desktop(folder)
+        try:
+            data = os.path.join(folder, "data")
+            database = os.path.join(data, "hasol.db")
+            game = Game(desktop, program, data, os.path.join(folder, "game.log"))
+            # The title takes taps once it has faded in; more taps on the intro are lost.
+            for _ in range(3):
+                time.sleep(1.5)
+                game.click(START_BUTTON)
+            time.sleep(INTRO_SECONDS + 3)
+            # "dydrkagks" on a Korean keyboard composes 용감한; enter closes the last syllable.
+            game.type_keys("dydrkagks")
+            game.enter()
+            wait_for("the nickname typed through the input method", lambda: names(database),
+                     lambda found: found == ["용감한"])
+
+            game.click(DATE_PANEL_CLOSE)
+            game.click(CHAT_TICKER)
+            game.click(CHAT_INPUT)
+            game.type_keys("dkssud")  # 안녕
+            game.enter()
+            wait_for("the chat post typed through the input method",
+                     lambda: stored(database, "/Chat/Message/") or "",
+                     lambda post: post.endswith("용감한 : 안녕"))
+        except BaseException:
+            log = os.path.join(folder, "game.log")
+            if os.path.exists(log):
+                with open(log, encoding="utf-8", errors="replace") as lines:
+                    sys.stderr.write(lines.read()[-4000:])
+            raise
+        finally:
+            desktop.close()
+    print("enter sent the nickname and the chat post")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
