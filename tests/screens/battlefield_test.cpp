@@ -69,6 +69,16 @@ class Battlefield : public Tour, public testing::WithParamInterface<Age> {
     record.insert({{"49_castle_ticket", "6"}, {"50_pvp_ticket", "6"}});
     StartWith(record);
   }
+
+  /// Watches the fight that `content` names, which must have begun; a late player may end it
+  /// before the watch does.
+  void WatchFight(Content content, const std::string& scene, double seconds, int stops) {
+    const BattleManager& battle = *Game().battleMgr;
+    ASSERT_EQ(battle.battleStatus, content) << "no " << scene << " is being fought";
+    ASSERT_TRUE(content == Content::Castle ? battle.isCastleFight : battle.isPvpFight)
+        << "no " << scene << " is being fought";
+    Watch(scene, seconds, stops);
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(, Battlefield,
@@ -107,7 +117,7 @@ TEST_P(Battlefield, AGateAndADuel) {
   Tap("castleButton");
   Tap("castleStartButton");
   Wait(1.5);
-  Watch("gate", 4, 3);
+  WatchFight(Content::Castle, "gate", 4, 3);
 
   Begin();
   Tap("pvpButton");
@@ -115,7 +125,7 @@ TEST_P(Battlefield, AGateAndADuel) {
   Wait(1);
   Tap("startPvpButton");
   Wait(1);
-  Watch("duel", 3, 3);
+  WatchFight(Content::Duel, "duel", 3, 3);
 }
 
 using Generals = Tour;
