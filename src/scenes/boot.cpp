@@ -8,6 +8,7 @@
 #include "record/sound_manager.h"
 #include "record/title_weapon.h"
 #include "scenes/main_scene.h"
+#include "scenes/view_check.h"
 
 namespace hasol {
 namespace {
@@ -38,6 +39,7 @@ void BuildTitle(const Scene& scene) {
   view.audioSource = &canvas.Add<AudioSource>();
   view.audioSource->SetVolume(SettingManager::EffectVolume(canvas.engine));
   view.audioSource->SetMute(IsSoundOff(canvas.engine));
+  RequireWired(FindUnset(view, "TitleWeapon::view", {}));
 }
 
 void BuildLoader(const Scene& scene) {

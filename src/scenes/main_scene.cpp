@@ -69,6 +69,8 @@ void BuildMainScene(const Scene& loaded) {
   BuildShop(scene);
   BuildAttendance(scene);
   BuildCoupons(scene);
+
+  CheckViews(scene.game);
 }
 
 }  // namespace hasol

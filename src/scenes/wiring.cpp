@@ -35,6 +35,7 @@
 #include "record/sprite_manager.h"
 #include "record/time_manager.h"
 #include "record/ui_manager.h"
+#include "scenes/view_check.h"
 
 namespace hasol {
 namespace {
@@ -90,6 +91,60 @@ const Managers& AddManagers(Node& world) {
   add(game.weaponMgr, "WeaponManager");
   add(game.pool, "ObjectPooling");
   return game;
+}
+
+namespace {
+
+/// The widgets that some screens have and others do not, which their managers test for.
+constexpr std::array<std::string_view, 4> kOptionalWidgets{"ItemCell::kindIcon", "ItemCell::name",
+                                                           "ItemCell::gradePanel",
+                                                           "RevealStage::View::reGatchaButton"};
+
+}  // namespace
+
+void CheckViews(const Managers& game) {
+  std::vector<std::string> unset;
+  const auto check = [&unset](const auto& view, std::string_view name) {
+    std::ranges::move(FindUnset(view, name, kOptionalWidgets), std::back_inserter(unset));
+  };
+  check(game.dataMgr->view, "DataManager::view");
+  check(game.dbMgr->view, "DbManager::view");
+  check(game.dbMgr->chatView, "DbManager::chatView");
+  check(game.gameMgr->view, "GameManager::view");
+  check(game.settingMgr->view, "SettingManager::view");
+  check(game.settingMgr->couponView, "SettingManager::couponView");
+  check(game.exitMgr->view, "ExitManager::view");
+  check(game.battleMgr->view, "BattleManager::view");
+  check(game.battleMgr->castleView, "BattleManager::castleView");
+  check(game.battleMgr->duelView, "BattleManager::duelView");
+  check(game.battleMgr->statPanel.view, "BattleManager::statPanel.view");
+  check(game.buffMgr->view, "BuffManager::view");
+  check(game.castleMgr->view, "CastleManager::view");
+  check(game.collectionMgr->view, "CollectionManager::view");
+  check(game.dateMgr->view, "DateManager::view");
+  check(game.gatchaMgr->view, "GatchaManager::view");
+  check(game.heroMgr->view, "HeroManager::view");
+  check(game.heroMgr->pages, "HeroManager::pages");
+  check(game.heroMgr->merge, "HeroManager::merge");
+  check(game.loginMgr->view, "LoginManager::view");
+  check(game.magicMgr->view, "MagicManager::view");
+  check(game.missionMgr->view, "MissionManager::view");
+  check(game.packCounter->view, "PackCounter::view");
+  check(game.packRewardMgr->view, "PackRewardManager::view");
+  check(game.pvpMgr->view, "PvpManager::view");
+  check(game.questMgr->view, "QuestManager::view");
+  check(game.rankMgr->view, "RankManager::view");
+  check(game.shopMgr->view, "ShopManager::view");
+  check(game.skillMgr->view, "SkillManager::view");
+  check(game.stageMgr->counterView, "StageManager::counterView");
+  check(game.stageMgr->map, "StageManager::map");
+  check(game.stateMgr->view, "StateManager::view");
+  check(game.treasureMgr->view, "TreasureManager::view");
+  check(game.tutoMgr->view, "TutorialManager::view");
+  check(game.uiMgr->view, "UiManager::view");
+  check(game.upgradeMgr->view, "UpgradeManager::view");
+  check(game.weaponMgr->view, "WeaponManager::view");
+  RequireWired(unset);
 }
 
 const Managers* FindManagers(Engine& engine) {
