@@ -208,7 +208,8 @@ TEST_F(Hosted, TwoServersServeOneWorld) {
   }
 }
 
-/// A server that every loopback address reaches, so that players can come from many.
+/// A server that every loopback address reaches, so that players dial many. The kernel still
+/// gives all of them 127.0.0.1 as their own address, which `Front` tries apart.
 class Spread : public Hosted {
  protected:
   Spread() {
@@ -223,7 +224,7 @@ class Spread : public Hosted {
     port = ParseUrl(server->Url())->port;
   }
 
-  /// The nth player of an address comes from 127.0.0.2 and up, a few to each.
+  /// The players of the nth address dial 127.0.0.2 and up, a few to each.
   Player From(int address, const std::string& profile) {
     return Start(profile, fmt::format("http://127.0.0.{}:{}", 2 + address, port));
   }
