@@ -125,6 +125,58 @@ TEST_F(Stored, ManyStartsLeaveFewReceiptsAndThePlayingOnesAmongThem) {
   EXPECT_EQ(admin.Get(gold), Text("2"));
 }
 
+TEST_F(Stored, GamesSavingAtOnceOnSeveralServersLoseNothingAndOnePlayersTakeTurns) {
+  constexpr int kRaises = 50;
+  const std::string nickname = "셋";
+  const std::string key = NewKey();
+  const std::string user = "users/" + UserIdOf(key);
+  const std::string gold = user + "/user_info/14_gold";
+  Session founder;
+  Run(founder, {1, {{Kind::SignIn, key}, {Kind::Write, user + "/username/name", Text(nickname)}}});
+  Run(founder, {2, {{Kind::Write, gold, Text("0")}}});
+
+  // A game on a server of its own raises gold by swaps, which a view that another game has
+  // overtaken makes conflicts; a save lost between two games would make the sum fall short.
+  const auto play = [&](const std::string& signInKey, const std::string& path, bool rename) {
+    Service server{database.Open(), SystemTime};
+    Session session;
+    std::int64_t number = 0;
+    const auto run = [&](std::vector<Request> requests) {
+      Job job{session, {++number, std::move(requests)}};
+      server.Execute(std::array{&job});
+      session = job.session;
+      return job.answers;
+    };
+    run({{Kind::SignIn, signInKey}});
+    DbValue seen;
+    for (int raised = 0; raised < kRaises;) {
+      const DbValue next = Text(std::to_string(seen.Exists() ? std::stoi(seen.Text()) + 1 : 1));
+      std::vector<Request> requests{{Kind::Swap, path, next, seen}};
+      // Something beside his record makes it a commit that holds the world alone.
+      if (rename) requests.push_back({Kind::Write, user + "/username/name", Text(nickname)});
+      const Answer answer = run(std::move(requests)).front();
+      ASSERT_TRUE(answer.outcome == Outcome::Ok || answer.outcome == Outcome::Conflict);
+      seen = answer.outcome == Outcome::Ok ? next : answer.value;
+      raised += answer.outcome == Outcome::Ok;
+    }
+  };
+  const std::string otherKey = NewKey();
+  const std::string other = "users/" + UserIdOf(otherKey);
+  // Two games of his commit beside another player's, and then beside commits that hold the world.
+  {
+    const std::jthread first(play, key, gold, false);
+    const std::jthread second(play, key, gold, false);
+    const std::jthread stranger(play, otherKey, other + "/user_info/14_gold", false);
+  }
+  EXPECT_EQ(admin.Get(gold), Text(std::to_string(2 * kRaises)));
+  EXPECT_EQ(admin.Get(other + "/user_info/14_gold"), Text(std::to_string(kRaises)));
+  {
+    const std::jthread third(play, key, gold, false);
+    const std::jthread renaming(play, key, gold, true);
+  }
+  EXPECT_EQ(admin.Get(gold), Text(std::to_string(4 * kRaises)));
+}
+
 TEST_F(Stored, APlayerCannotGiveTheServiceWorkThatNobodyElseShares) {
   Session session;
   Run(session, {1, {{Kind::SignIn, NewKey()}}});

@@ -19,6 +19,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// In requests; keeps a transaction within a few tens of milliseconds.
 constexpr std::size_t kFullGroup = 1024;
+/// Beside the writer, on a store where they commit at the same time: each takes the jobs that
+/// change only the records of its share of the players.
+constexpr std::size_t kRecordWriters = 4;
 constexpr std::size_t kMaxHeldTableBytes = 128 << 20;
 constexpr auto kWatchInterval = 100ms;
 constexpr auto kComplaintInterval = 5s;
@@ -92,10 +95,18 @@ class Dispatcher::Workers {
         writer(openStore(), clock, limits),
         lookout(openStore(), clock, limits),
         tables(Service(openStore(), clock, limits)),
-        changed(std::move(changed)) {}
+        changed(std::move(changed)) {
+    if (!writer.CommitsSideBySide()) return;
+    for (std::size_t i = 0; i < kRecordWriters; ++i) {
+      Service& service =
+          *recordWriters.emplace_back(std::make_unique<Service>(openStore(), clock, limits));
+      recordLanes.push_back(std::make_unique<Lane<Task>>(
+          kFullGroup, [this, &service](std::vector<Task>& group) { Execute(service, group); }));
+    }
+  }
 
   void Submit(Task task) {
-    Lane<Task>& lane = task.job.Writes() ? writeLane : readLane;
+    Lane<Task>& lane = LaneOf(task.job);
     std::size_t weight = 0;
     for (const Request& request : task.job.batch.requests) {
       weight += std::max<std::size_t>(1, request.value.Children().size());
@@ -109,6 +120,14 @@ class Dispatcher::Workers {
   }
 
  private:
+  /// A player's jobs of his own record all go to the same record writer, so that two games of his
+  /// take turns there rather than on the database.
+  Lane<Task>& LaneOf(const Job& job) {
+    if (!job.Writes()) return readLane;
+    if (recordLanes.empty() || !job.ChangesOwnRecordOnly()) return writeLane;
+    return *recordLanes[std::hash<std::string>()(job.session.userId) % recordLanes.size()];
+  }
+
   /// Runs `work`; false if the store failed, which is logged now and then.
   bool Try(const std::function<void()>& work) {
     try {
@@ -181,6 +200,7 @@ class Dispatcher::Workers {
   Service reader;
   Service writer;
   Service lookout;
+  std::vector<std::unique_ptr<Service>> recordWriters;
   TableCache tables;
   OnChange changed;
   std::atomic<SteadyClock::time_point> nextComplaint;
@@ -192,6 +212,7 @@ class Dispatcher::Workers {
                        [this](std::vector<Task>& group) { ReadTables(group); }};
   Lane<Task> readLane{kFullGroup, [this](std::vector<Task>& group) { Execute(reader, group); }};
   Lane<Task> writeLane{kFullGroup, [this](std::vector<Task>& group) { Execute(writer, group); }};
+  std::vector<std::unique_ptr<Lane<Task>>> recordLanes;
   std::jthread watchThread{[this](std::stop_token stop) { KeepWatch(stop); }};
 };
 

@@ -1,6 +1,7 @@
 // Does a server's work on the database, off the network's thread. Four threads, each with a store
 // connection of its own, keep unlike work apart: small reads never wait for the disk, and neither
-// they nor the writes ever wait for a table or for the subscriptions.
+// they nor the writes ever wait for a table or for the subscriptions. On PostgreSQL four more write
+// the jobs that change only their players' own records, side by side.
 #pragma once
 
 #include <functional>

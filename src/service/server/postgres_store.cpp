@@ -6,14 +6,21 @@
 #include <boost/endian/buffers.hpp>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace hasol {
 namespace {
 
-// One writer at a time, across all servers, keeps the rules simple; since each commits the waiting
-// batches of all its players together, the lock costs little. The number spells "hasol".
+// A transaction that may change anything, and check anything, holds the world's lock alone, across
+// all servers; since each commits the waiting batches of all its players together, that costs
+// little. Those that change only their players' own rows share it, and take turns only on each
+// player's claimed row, so that their commits and their waits for the disk overlap. The number
+// spells "hasol".
 constexpr const char* kBegin =
     "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(x'6861736f6c'::bigint)";
+constexpr const char* kBeginBeside =
+    "BEGIN ISOLATION LEVEL READ COMMITTED; "
+    "SELECT pg_advisory_xact_lock_shared(x'6861736f6c'::bigint)";
 
 // Every query walks the primary key, whatever the statistics of a young table suggest. A server
 // that hangs while it is the writer is thrown out before the others give up waiting for it.
@@ -42,6 +49,11 @@ constexpr Statement kSave{"save", R"(
   WITH removed AS (DELETE FROM hasol_tree WHERE path = ANY ($3::text[]))
   INSERT INTO hasol_tree SELECT * FROM unnest($1::text[], $2::text[])
     ON CONFLICT (path) DO UPDATE SET value = excluded.value)"};
+
+// In the order of the paths, so that two servers that claim the same rows cannot wait for each
+// other.
+constexpr Statement kClaim{"claim", R"(
+  SELECT path FROM hasol_tree WHERE path = ANY ($1::text[]) ORDER BY path FOR NO KEY UPDATE)"};
 
 using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -96,6 +108,22 @@ class PostgresStore final : public Store {
     writing = true;
   }
 
+  bool BeginBeside(std::span<const std::string> claims) override {
+    try {
+      Reconnecting([&] { return Run(kBeginBeside); });
+      writing = true;
+      const Result claimed = Run(kClaim, std::array{TextArray(claims)});
+      if (std::cmp_equal(PQntuples(claimed.get()), claims.size())) return true;
+    } catch (const ServiceError&) {
+      Rollback();
+      throw;
+    }
+    Rollback();
+    return false;
+  }
+
+  bool CommitsSideBySide() const override { return true; }
+
   void Commit(std::span<const Row> written, std::span<const std::string> removed) override {
     Run(kSave, std::array{TextArray(written, &Row::path), TextArray(written, &Row::value),
                           TextArray(removed)});
@@ -130,7 +158,7 @@ class PostgresStore final : public Store {
     }
     Run(kSettings);
     for (const char* sql : {kBegin, kCreate, "COMMIT"}) Run(sql);
-    for (const Statement& statement : {kLoad, kSave}) {
+    for (const Statement& statement : {kLoad, kSave, kClaim}) {
       Checked(PQprepare(connection.get(), statement.name, statement.sql, 0, nullptr));
     }
     ready = true;

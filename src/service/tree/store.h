@@ -35,6 +35,16 @@ class Store {
 
   /// Waits to become the database's only writer, until `Commit` or `Rollback`.
   virtual void Begin() = 0;
+  /// Like `Begin`, for a transaction that changes only rows of the owners of `claims`: rows that
+  /// nothing else changes without `Begin`. A store that `CommitsSideBySide` lets it wait only for
+  /// `Begin`'s writers and for those that claim one of the same rows, which must exist; false if
+  /// one is missing, and then nothing has begun.
+  virtual bool BeginBeside(std::span<const std::string> /*claims*/) {
+    Begin();
+    return true;
+  }
+  /// Whether transactions begun by `BeginBeside` with different claims commit at the same time.
+  virtual bool CommitsSideBySide() const { return false; }
   /// No path may be named twice. The changes are on disk when this returns.
   virtual void Commit(std::span<const Row> written, std::span<const std::string> removed) = 0;
   virtual void Rollback() noexcept = 0;

@@ -66,6 +66,13 @@ std::string NameKey(const std::string& nickname) {
   return "x" + boost::algorithm::hex(nickname.substr(0, kMaxPathBytes / 4));
 }
 
+bool IsRecordRow(std::string_view path) {
+  constexpr std::string_view kUsers = "/users/";
+  if (!path.starts_with(kUsers)) return false;
+  const std::size_t slash = path.find('/', kUsers.size());
+  return slash != std::string_view::npos && path.substr(slash).starts_with("/user_info/");
+}
+
 /// Of the rows below a path of so many bytes.
 std::size_t RowBytes(std::size_t pathBytes, const DbValue& value) {
   std::size_t bytes = 0;
@@ -80,6 +87,15 @@ std::size_t RowBytes(std::size_t pathBytes, const DbValue& value) {
 
 Tree::Tree(Store& store, Mode mode) : store(store), writing(mode == Mode::Write) {
   if (writing) store.Begin();
+}
+
+Tree::Tree(Store& store, std::span<const Path> claims) : store(store), writing(true) {
+  std::vector<std::string> rows;
+  for (const Path& claim : claims) rows.push_back(RowPrefix(claim));
+  std::ranges::sort(rows);
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  // A claimed row that is missing leaves nothing to take turns on.
+  if (!store.BeginBeside(rows)) store.Begin();
 }
 
 Tree::~Tree() {
@@ -209,7 +225,7 @@ void Tree::UpdateNames() {
 void Tree::UpdateRevisions() {
   std::set<std::string> changed;
   for (const auto& [path, before] : stored) {
-    if (path.starts_with("/_") || ValueOf(path) == before) continue;
+    if (path.starts_with("/_") || IsRecordRow(path) || ValueOf(path) == before) continue;
     changed.insert(path.substr(1, path.find('/', 1) - 1));
   }
   for (const std::string& topKey : changed) {

@@ -2,7 +2,9 @@
 // here until `Commit`. It lives for that one transaction; without `Commit` nothing is changed.
 //
 // Beside the game's data the tree keeps two indexes of its own, whoever makes the change:
-//   _revisions/<top key>        rises with every commit that changes something below that key
+//   _revisions/<top key>        rises with every commit that changes something below that key,
+//                               a player's record apart (users/<user id>/user_info), which no
+//                               table shows
 //   _names/<nickname>/<user id> one entry for every users/<user id>/username/name
 #pragma once
 
@@ -23,6 +25,9 @@ class Tree {
   enum class Mode { Read, Write };
 
   Tree(Store& store, Mode mode);
+  /// A write transaction that changes nothing but rows of the owners of the leaves at `claims`,
+  /// none of which a table shows; see `Store::BeginBeside`.
+  Tree(Store& store, std::span<const Path> claims);
   Tree(const Tree&) = delete;
   ~Tree();
 

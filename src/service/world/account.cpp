@@ -10,6 +10,8 @@ constexpr std::size_t kMaxReceipts = 8;
 
 }  // namespace
 
+Path Account::ClaimPath(const std::string& userId) { return {"_accounts", userId, "starts"}; }
+
 Path Account::NotesPath() const { return {"_accounts", UserId()}; }
 
 std::vector<Path> Account::IdentityPaths() const {

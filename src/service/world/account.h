@@ -28,6 +28,10 @@ class Account {
  public:
   Account(Tree& tree, const Session& session) : tree(tree), session(session) {}
 
+  /// The note that a transaction which changes only the player's own rows claims: his count of
+  /// starts, which every account that has signed in has.
+  static Path ClaimPath(const std::string& userId);
+
   const std::string& UserId() const { return session.userId; }
   Path NotesPath() const;
   /// What `Nickname`, `Index` and `IsBlocked` will read.

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "service/tree/tree.h"
+#include "service/world/account.h"
 #include "service/world/batch_run.h"
 #include "service/world/upkeep.h"
 
@@ -31,6 +32,16 @@ bool Job::Writes() const {
   });
 }
 
+bool Job::ChangesOwnRecordOnly() const {
+  if (session.userId.empty()) return false;
+  return std::ranges::all_of(batch.requests, [&](const Request& request) {
+    if (request.kind == Request::Kind::Read) return true;
+    if (request.kind != Request::Kind::Write && request.kind != Request::Kind::Swap) return false;
+    const std::optional<Path> path = ParsePath(request.path);
+    return path && IsAt(*path, {"users", session.userId, "user_info", "*"});
+  });
+}
+
 Service::Service(std::unique_ptr<Store> store, WallClock clock, WorldLimits limits)
     : store(std::move(store)), clock(std::move(clock)), limits(limits) {
   FoundWorld(*this->store);
@@ -39,7 +50,17 @@ Service::Service(std::unique_ptr<Store> store, WallClock clock, WorldLimits limi
 void Service::Execute(std::span<Job* const> jobs) {
   KeepCalendar();
   const bool writes = std::ranges::any_of(jobs, &Job::Writes);
-  Tree tree(*store, writes ? Tree::Mode::Write : Tree::Mode::Read);
+  std::vector<Path> claims;
+  if (writes && std::ranges::all_of(jobs, &Job::ChangesOwnRecordOnly)) {
+    for (const Job* job : jobs) claims.push_back(Account::ClaimPath(job->session.userId));
+  }
+  std::optional<Tree> transaction;
+  if (claims.empty()) {
+    transaction.emplace(*store, writes ? Tree::Mode::Write : Tree::Mode::Read);
+  } else {
+    transaction.emplace(*store, claims);
+  }
+  Tree& tree = *transaction;
 
   std::vector<Path> needed;
   for (const Job* job : jobs) ListNeededPaths(tree, *job, needed);

@@ -45,6 +45,9 @@ struct Job {
 
   /// Whether it has to wait for its turn as the database's writer.
   bool Writes() const;
+  /// Whether all that it can change is its player's own record and notes, so that it may commit
+  /// beside the jobs of other players.
+  bool ChangesOwnRecordOnly() const;
 };
 
 class Service {
@@ -53,8 +56,13 @@ class Service {
   Service(std::unique_ptr<Store> store, WallClock clock, WorldLimits limits = {});
 
   /// Carries out the jobs in one transaction, so that they share one wait for the disk. If it
-  /// throws they may or may not have been saved; repeating them is harmless either way.
+  /// throws they may or may not have been saved; repeating them is harmless either way. Jobs that
+  /// all change only their own records take turns only with those of the same players, and with
+  /// the others.
   void Execute(std::span<Job* const> jobs);
+
+  /// Whether such transactions of different players, in this or another service, commit at once.
+  bool CommitsSideBySide() const { return store->CommitsSideBySide(); }
 
   /// What a game is shown at a path that it may read, children by key.
   DbValue ReadTable(const Path& path);
