@@ -28,6 +28,10 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
   program.add_option("--rate", options.rate, "Requests per second of one connection")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
+  program
+      .add_option("--network-threads", options.networkThreads,
+                  "Threads for the connections (default: the cores less the database's 4)")
+      ->check(CLI::Range(1, 1024));
 
   AddressAllowances& address = options.perAddress;
   program

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -38,7 +39,8 @@ constexpr std::size_t kMaxAnswerBytes = 256 << 20;
 /// An idle connection keeps no larger buffer than this.
 constexpr std::size_t kKeptBufferBytes = 8 << 10;
 
-using Socket = tcp::socket::rebind_executor<asio::io_context::executor_type>::other;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Socket = tcp::socket::rebind_executor<Strand>::other;
 
 /// A socket with or without TLS, so that all above it is written and compiled once. The names are
 /// those that Asio and Beast look for.
@@ -152,6 +154,8 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
 
   void EndOpening() override { openingTimer.cancel(); }
 
+  asio::any_io_executor Executor() override { return Plain().get_executor(); }
+
  private:
   using HttpRequest = http::request<http::empty_body>;
 
@@ -197,8 +201,10 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
         if (!error) self->handlers->opened(self);
       });
     } else if (request.method() == http::verb::get) {
-      handlers->get(peer, request.target(),
-                    [self](WebReply reply) { self->Respond(std::move(reply)); });
+      handlers->get(peer, request.target(), [self](WebReply reply) {
+        asio::post(self->Plain().get_executor(),
+                   [self, reply = std::move(reply)]() mutable { self->Respond(std::move(reply)); });
+      });
     } else {
       Respond({WebReply::Status::NotFound});
     }
@@ -244,7 +250,8 @@ class UrlDialer final : public Dialer {
   void Dial(OnDialed done) override {
     const auto connect = [this, done](ErrorCode error, const tcp::resolver::results_type& found) {
       if (error) return done(nullptr, error.message());
-      const auto connection = std::make_shared<Connection>(Socket(io), context.get());
+      const auto connection =
+          std::make_shared<Connection>(Socket(asio::make_strand(io)), context.get());
       connection->OpenAsGame(address, found, from, [connection, done](ErrorCode failure) {
         done(failure ? nullptr : connection, failure.message());
       });
@@ -315,17 +322,18 @@ class Listener : public std::enable_shared_from_this<Listener> {
   }
 
   void Accept() {
-    acceptor.async_accept(io, [self = shared_from_this()](ErrorCode error, Socket socket) {
-      if (error) {
-        // Most likely out of file descriptors, which trying again at once would not mend.
-        self->retryTimer.expires_after(kAcceptRetry);
-        return self->retryTimer.async_wait([self](ErrorCode) { self->Accept(); });
-      }
-      // Beyond the limits the connection is closed at once, so that the rest of its peer's are
-      // turned away as fast as they come, and nobody else's wait behind them.
-      self->Admit(std::move(socket));
-      self->Accept();
-    });
+    acceptor.async_accept(
+        asio::make_strand(io), [self = shared_from_this()](ErrorCode error, Socket socket) {
+          if (error) {
+            // Most likely out of file descriptors, which trying again at once would not mend.
+            self->retryTimer.expires_after(kAcceptRetry);
+            return self->retryTimer.async_wait([self](ErrorCode) { self->Accept(); });
+          }
+          // Beyond the limits the connection is closed at once, so that the rest of its peer's are
+          // turned away as fast as they come, and nobody else's wait behind them.
+          self->Admit(std::move(socket));
+          self->Accept();
+        });
   }
 
  private:
@@ -339,8 +347,12 @@ class Listener : public std::enable_shared_from_this<Listener> {
     std::string peer = PeerOf(endpoint);
     ListenHandlers::Place place = handlers->admit ? handlers->admit(peer) : nullptr;
     if (handlers->admit && !place) return;
-    std::make_shared<Connection>(std::move(socket), context.get())
-        ->OpenAsServer(handlers, std::move(peer), std::move(place), openingLimit);
+    const Strand strand = socket.get_executor();
+    const auto connection = std::make_shared<Connection>(std::move(socket), context.get());
+    asio::dispatch(strand, [connection, handlers = handlers, peer = std::move(peer),
+                            place = std::move(place), limit = openingLimit]() mutable {
+      connection->OpenAsServer(std::move(handlers), std::move(peer), std::move(place), limit);
+    });
   }
 
   asio::io_context& io;

@@ -1,7 +1,10 @@
 // WebSocket connections, plain or over TLS, from either end. This is the only place that knows
-// Beast. Everything here is used, and calls back, on the one thread that runs the `io_context`.
+// Beast. The `io_context` may be run on any number of threads: each connection has a strand of its
+// own, on which all its callbacks are made and from which alone it may be used, so that no two of
+// them ever run at once.
 #pragma once
 
+#include <boost/asio/any_io_executor.hpp>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -34,6 +37,8 @@ class Channel {
   /// On a server's side: the other end has shown what it came for, and the limit on the opening
   /// no longer applies. On a game's side the opening ends when the channel is given.
   virtual void EndOpening() = 0;
+  /// The connection's strand, for the work and the timers of those who serve it.
+  virtual boost::asio::any_io_executor Executor() = 0;
 };
 
 class Dialer {
@@ -82,14 +87,16 @@ struct ListenHandlers {
   /// are told apart by their IPv4 address, or by the first 64 bits of an IPv6 one, since a
   /// single device is given that many.
   std::function<Place(const std::string& peer)> admit;
+  /// Called on the channel's strand.
   std::function<void(std::shared_ptr<Channel>)> opened;
-  /// A plain HTTP GET.
+  /// A plain HTTP GET. `reply` may be called from any thread.
   std::function<void(const std::string& peer, std::string target,
                      std::function<void(WebReply)> reply)>
       get;
 };
 
-/// Accepts connections for as long as the `io_context` runs, and returns the URL to dial.
+/// Accepts connections for as long as the `io_context` runs, and returns the URL to dial. `admit`
+/// is called for one connection at a time.
 /// Throws `ServiceError` for an address or a certificate that cannot be used.
 std::string Listen(boost::asio::io_context& io, const ListenOptions& options,
                    ListenHandlers handlers);

@@ -1,7 +1,10 @@
 #include "service/server/address_limits.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <mutex>
+#include <type_traits>
 #include <unordered_map>
 
 namespace hasol {
@@ -58,63 +61,74 @@ struct Entry {
 
 }  // namespace
 
+/// Addresses are kept in shards, each with a lock of its own, so that the connections of unlike
+/// addresses seldom wait for each other, and the sweep of one shard holds up few.
 class AddressLimits::Book {
  public:
   Book(const AddressAllowances& allowances, Clock clock)
-      : allowances(allowances),
-        clock(std::move(clock)),
-        nextSweep(this->clock() + kSweepInterval) {}
+      : allowances(allowances), clock(std::move(clock)) {
+    const TimePoint firstSweep = this->clock() + kSweepInterval;
+    for (Shard& shard : shards) shard.nextSweep = firstSweep;
+  }
 
   bool Enter(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    Entry& entry = Find(address);
-    if (entry.connections >= allowances.connections) return false;
-    ++entry.connections;
-    return true;
+    return With(address, [&](Entry& entry, TimePoint) {
+      if (entry.connections >= allowances.connections) return false;
+      ++entry.connections;
+      return true;
+    });
   }
 
   void Leave(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    --Find(address).connections;
+    With(address, [](Entry& entry, TimePoint) { --entry.connections; });
   }
 
   bool TakeSignUp(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    return Find(address).signUps.Take(allowances.signUpsPerHour, clock());
+    return With(address, [&](Entry& entry, TimePoint now) {
+      return entry.signUps.Take(allowances.signUpsPerHour, now);
+    });
   }
 
   void GiveBackSignUp(const std::string& address) {
-    const std::lock_guard lock(mutex);
-    Find(address).signUps.GiveBack(1);
+    With(address, [](Entry& entry, TimePoint) { entry.signUps.GiveBack(1); });
   }
 
   int TakeCouponChecks(const std::string& address, int wanted) {
-    const std::lock_guard lock(mutex);
-    Allowance& checks = Find(address).couponChecks;
-    const TimePoint now = clock();
-    const int taken = std::clamp(checks.Left(allowances.couponChecksPerHour, now), 0, wanted);
-    checks.Take(allowances.couponChecksPerHour, now, taken);
-    return taken;
+    return With(address, [&](Entry& entry, TimePoint now) {
+      Allowance& checks = entry.couponChecks;
+      const int taken = std::clamp(checks.Left(allowances.couponChecksPerHour, now), 0, wanted);
+      checks.Take(allowances.couponChecksPerHour, now, taken);
+      return taken;
+    });
   }
 
  private:
-  Entry& Find(const std::string& address) {
-    if (const TimePoint now = clock(); now >= nextSweep) {
-      nextSweep = now + kSweepInterval;
-      std::erase_if(entries, [&](const auto& named) {
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_map<std::string, Entry> entries;
+    TimePoint nextSweep;
+  };
+
+  /// Runs `use` on the address's entry with its shard locked.
+  template <typename Use>
+  std::invoke_result_t<Use&, Entry&, TimePoint> With(const std::string& address, Use use) {
+    Shard& shard = shards[std::hash<std::string>{}(address) % shards.size()];
+    const std::lock_guard lock(shard.mutex);
+    const TimePoint now = clock();
+    if (now >= shard.nextSweep) {
+      shard.nextSweep = now + kSweepInterval;
+      std::erase_if(shard.entries, [&](const auto& named) {
         const Entry& entry = named.second;
         return entry.connections == 0 && entry.signUps.IsWhole(allowances.signUpsPerHour, now) &&
                entry.couponChecks.IsWhole(allowances.couponChecksPerHour, now);
       });
     }
-    return entries[address];
+    return use(shard.entries[address], now);
   }
 
   const AddressAllowances allowances;
   const Clock clock;
-  std::mutex mutex;
-  std::unordered_map<std::string, Entry> entries;
-  TimePoint nextSweep;
+  std::array<Shard, 64> shards;
 };
 
 AddressLimits::AddressLimits(const AddressAllowances& allowances, Clock clock)

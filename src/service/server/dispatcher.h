@@ -1,4 +1,4 @@
-// Does a server's work on the database, off the network's thread. Four threads, each with a store
+// Does a server's work on the database, off the network's threads. Four threads, each with a store
 // connection of its own, keep unlike work apart: small reads never wait for the disk, and neither
 // they nor the writes ever wait for a table or for the subscriptions. On PostgreSQL four more write
 // the jobs that change only their players' own records, side by side.
@@ -20,6 +20,8 @@ class Dispatcher {
   /// The job as it ended, with its answers as a message; an empty one if the store failed.
   using OnDone = std::function<void(Job, Message)>;
   using OnChange = std::function<void(const std::string& path, Piece message)>;
+  /// Of its own, which each keep a core busy when the server is.
+  static constexpr int kThreads = 4;
 
   /// Both kinds of callback are made on the dispatcher's threads.
   Dispatcher(const StoreOpener& openStore, const WallClock& clock, const WorldLimits& limits,

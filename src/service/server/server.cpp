@@ -2,10 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <thread>
+#include <vector>
 
 #include "service/server/visitor.h"
 #include "service/world/web.h"
@@ -23,6 +26,12 @@ void AllowAllFiles() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
+int NetworkThreads(const ServerOptions& options) {
+  if (options.networkThreads > 0) return options.networkThreads;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::max(1, cores - Dispatcher::kThreads);
+}
+
 WebReply ToWebReply(const Job& job, bool executed) {
   if (!executed) return {WebReply::Status::Unavailable};
   const Answer& answer = job.answers.front();
@@ -36,21 +45,26 @@ class Server::Parts {
  public:
   Parts(const StoreOpener& openStore, const ServerOptions& options)
       : limits(options.perAddress),
+        io(NetworkThreads(options)),
         dispatcher(openStore, SystemTime, options.world, std::bind_front(&Parts::Changed, this)),
-        reception{io, dispatcher, topics, options.rate, limits},
+        reception{dispatcher, topics, options.rate, limits},
         url(Listen(io, options.listen,
                    {std::bind_front(&AddressLimits::Enter, &limits),
                     std::bind_front(ServeVisitor, std::cref(reception)),
-                    std::bind_front(&Parts::Get, this)})),
-        thread([this] { io.run(); }) {}
+                    std::bind_front(&Parts::Get, this)})) {
+    const int count = NetworkThreads(options);
+    threads.reserve(count);
+    for (int i = 0; i < count; ++i) threads.emplace_back([this] { io.run(); });
+  }
 
   ~Parts() { io.stop(); }
 
   const std::string& Url() const { return url; }
 
  private:
+  // One strand keeps the changes of a path in their order.
   void Changed(const std::string& path, const Piece& message) {
-    asio::post(io, [=, this] { topics.Publish(path, message); });
+    asio::post(changes, [=, this] { topics.Publish(path, message); });
   }
 
   void Get(const std::string& peer, std::string target, std::function<void(WebReply)> reply) {
@@ -70,12 +84,13 @@ class Server::Parts {
   }
 
   AddressLimits limits;
-  asio::io_context io{1};
+  asio::io_context io;
+  asio::strand<asio::io_context::executor_type> changes{asio::make_strand(io)};
   Dispatcher dispatcher;
   Topics topics{io, dispatcher};
   Reception reception;
   std::string url;
-  std::jthread thread;
+  std::vector<std::jthread> threads;
 };
 
 Server::Server(const StoreOpener& openStore, const ServerOptions& options)

@@ -16,6 +16,9 @@ struct ServerOptions {
   /// The lasting rate of each connection, in requests per second. A game makes two or three,
   /// and about 150 while an upgrade button is held down.
   double rate = 200;
+  /// Threads for the connections: their encryption, framing, decoding and answering. 0 takes the
+  /// machine's cores less the database's threads, and at least one.
+  int networkThreads = 0;
   AddressAllowances perAddress;
   WorldLimits world{.diskReserveBytes = 64 << 20};
 };

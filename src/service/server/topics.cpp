@@ -2,6 +2,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <functional>
 
 namespace hasol {
 namespace {
@@ -12,23 +13,33 @@ constexpr int kToldPerTurn = 16;
 }  // namespace
 
 void Topics::Join(const std::string& path, const std::shared_ptr<Subscriber>& subscriber) {
-  if (!topics.contains(path)) dispatcher.Watch(path);
-  Topic& topic = topics[path];
+  Shard& shard = ShardOf(path);
+  const std::lock_guard lock(shard.mutex);
+  if (!shard.topics.contains(path)) dispatcher.Watch(path);
+  Topic& topic = shard.topics[path];
   topic.subscribers.insert(subscriber);
   if (topic.latest) subscriber->Tell(path, topic.latest);
 }
 
 void Topics::Leave(const std::string& path, const std::shared_ptr<Subscriber>& subscriber) {
-  topics.at(path).subscribers.erase(subscriber);
-  DropIfUnused(path);
+  Shard& shard = ShardOf(path);
+  const std::lock_guard lock(shard.mutex);
+  shard.topics.at(path).subscribers.erase(subscriber);
+  DropIfUnused(shard, path);
 }
 
 void Topics::Publish(const std::string& path, Piece message) {
-  const auto topic = topics.find(path);
-  if (topic == topics.end()) return;
+  Shard& shard = ShardOf(path);
+  const std::lock_guard lock(shard.mutex);
+  const auto topic = shard.topics.find(path);
+  if (topic == shard.topics.end()) return;
   topic->second.latest = std::move(message);
   // One round at a time: a busy server tells of fewer changes rather than answer more slowly.
   if (!topic->second.telling) BeginRound(path, topic->second);
+}
+
+Topics::Shard& Topics::ShardOf(const std::string& path) {
+  return shards[std::hash<std::string>{}(path) % shards.size()];
 }
 
 void Topics::BeginRound(const std::string& path, Topic& topic) {
@@ -37,7 +48,9 @@ void Topics::BeginRound(const std::string& path, Topic& topic) {
 }
 
 void Topics::TellFrom(const std::string& path, const std::shared_ptr<Subscriber>& first) {
-  Topic& topic = topics.at(path);
+  Shard& shard = ShardOf(path);
+  const std::lock_guard lock(shard.mutex);
+  Topic& topic = shard.topics.at(path);
   auto next = topic.subscribers.lower_bound(first);
   for (int told = 0; told < kToldPerTurn && next != topic.subscribers.end(); ++told, ++next) {
     (*next)->Tell(path, topic.latest);
@@ -48,14 +61,14 @@ void Topics::TellFrom(const std::string& path, const std::shared_ptr<Subscriber>
     BeginRound(path, topic);
   } else {
     topic.telling = nullptr;
-    DropIfUnused(path);
+    DropIfUnused(shard, path);
   }
 }
 
-void Topics::DropIfUnused(const std::string& path) {
-  const Topic& topic = topics.at(path);
+void Topics::DropIfUnused(Shard& shard, const std::string& path) {
+  const Topic& topic = shard.topics.at(path);
   if (!topic.subscribers.empty() || topic.telling) return;
-  topics.erase(path);
+  shard.topics.erase(path);
   dispatcher.Forget(path);
 }
 

@@ -1,8 +1,12 @@
-// Who has subscribed to what, and the passing on of each change. Used on the network's thread only.
+// Who has subscribed to what, and the passing on of each change. Safe to use from any thread: the
+// topics are kept in shards, each with a lock of its own, so that unlike paths never wait for each
+// other.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -14,7 +18,9 @@ namespace hasol {
 class Subscriber {
  public:
   virtual ~Subscriber() = default;
-  /// May be given the same message twice.
+  /// May be given the same message twice. Called from any thread, but for one path one call at a
+  /// time and in the order of the changes, with the path's shard locked: so it must only hand the
+  /// message on, and never call back into the topics.
   virtual void Tell(const std::string& path, const Piece& message) = 0;
 };
 
@@ -26,6 +32,7 @@ class Topics {
   void Join(const std::string& path, const std::shared_ptr<Subscriber>& subscriber);
   void Leave(const std::string& path, const std::shared_ptr<Subscriber>& subscriber);
 
+  /// For one path, call it for one change at a time, in their order.
   void Publish(const std::string& path, Piece message);
 
  private:
@@ -36,13 +43,20 @@ class Topics {
     Piece telling;
   };
 
+  struct Shard {
+    std::mutex mutex;
+    std::map<std::string, Topic> topics;
+  };
+
+  Shard& ShardOf(const std::string& path);
   void BeginRound(const std::string& path, Topic& topic);
   void TellFrom(const std::string& path, const std::shared_ptr<Subscriber>& first);
-  void DropIfUnused(const std::string& path);
+  /// With the path's shard locked.
+  void DropIfUnused(Shard& shard, const std::string& path);
 
   boost::asio::io_context& io;
   Dispatcher& dispatcher;
-  std::map<std::string, Topic> topics;
+  std::array<Shard, 64> shards;
 };
 
 }  // namespace hasol

@@ -1,6 +1,5 @@
 #include "service/server/visitor.h"
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
@@ -23,8 +22,9 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   Visitor(const Reception& reception, std::shared_ptr<Channel> channel)
       : reception(reception),
         channel(std::move(channel)),
-        pause(reception.io),
-        holdBack(reception.io) {}
+        strand(this->channel->Executor()),
+        pause(strand),
+        holdBack(strand) {}
 
   void ReadNext() {
     channel->Read([self = shared_from_this()](std::optional<std::string_view> message) {
@@ -33,10 +33,7 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   }
 
   void Tell(const std::string& path, const Piece& message) override {
-    Subscription& subscription = subscriptions.at(path);
-    if (subscription.latest == message) return;
-    subscription = {message, true};
-    WriteNext();
+    asio::post(strand, [self = shared_from_this(), path, message] { self->Told(path, message); });
   }
 
  private:
@@ -44,6 +41,15 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     Piece latest;
     bool unsent = false;
   };
+
+  /// On the connection's strand, like all below.
+  void Told(const std::string& path, const Piece& message) {
+    // A change may still be on its way when the subscription has ended.
+    const auto subscription = subscriptions.find(path);
+    if (subscription == subscriptions.end() || subscription->second.latest == message) return;
+    subscription->second = {message, true};
+    WriteNext();
+  }
 
   void Handle(std::string_view message) {
     std::optional<Batch> batch = DecodeBatch(message);
@@ -53,9 +59,9 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     TakePermits(job);
     auto done = [self = shared_from_this()](Job job, Message answers) mutable {
       // Hands `self` on, so that a connection is never destroyed on the dispatcher's thread.
-      asio::io_context& io = self->reception.io;
-      asio::post(io, [self = std::move(self), job = std::move(job),
-                      answers = std::move(answers)]() mutable {
+      const asio::any_io_executor strand = self->strand;
+      asio::post(strand, [self = std::move(self), job = std::move(job),
+                          answers = std::move(answers)]() mutable {
         if (!HasWrongGuess(job)) return self->Conclude(job, std::move(answers));
         self->holdBack.expires_after(kWrongGuessDelay);
         self->holdBack.async_wait(
@@ -145,6 +151,8 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
 
   const Reception& reception;
   std::shared_ptr<Channel> channel;
+  /// The channel's, on which all but `Tell` run.
+  const asio::any_io_executor strand;
   Session session;
   std::map<std::string, Subscription> subscriptions;
   Message unsentAnswers;

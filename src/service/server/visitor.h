@@ -14,7 +14,6 @@
 namespace hasol {
 
 struct Reception {
-  boost::asio::io_context& io;
   Dispatcher& dispatcher;
   Topics& topics;
   /// The lasting rate of each connection, in requests per second.
@@ -29,7 +28,7 @@ inline constexpr std::chrono::seconds kWrongGuessDelay{1};
 /// Whether one of the job's answers tells that a looked-up coupon does not exist.
 bool HasWrongGuess(const Job& job);
 
-/// Serves the channel until it ends.
+/// Serves the channel until it ends. Called on the channel's strand, on which it is served.
 void ServeVisitor(const Reception& reception, std::shared_ptr<Channel> channel);
 
 }  // namespace hasol
