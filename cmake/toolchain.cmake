@@ -15,6 +15,12 @@ if(HASOL_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
 endif()
+if(HASOL_SANITIZE_THREADS)
+  # Asio adds fences around its handlers, which the sanitizer cannot follow; it follows the locks
+  # and atomics that order those handlers already, so the warning about the fences tells nothing.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+  add_link_options(-fsanitize=thread)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
