@@ -1,7 +1,13 @@
 // What one address may take of a server, and how it comes back.
 #include "service/server/address_limits.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace hasol {
 namespace {
@@ -39,6 +45,36 @@ TEST(AddressLimits, PlacesComeBackWithTheirConnectionsAndAllowancesWithTime) {
   // Left alone long enough, the allowance is whole again, and never more.
   now += 2h;
   EXPECT_EQ(limits.TakeCouponChecks("a", 10), 6);
+}
+
+TEST(AddressLimits, AnAddressHoldsNoMorePlacesThanItMayWhenTheyAreSoughtOnManyThreads) {
+  AddressLimits limits({.connections = 5});
+  std::atomic<int> held = 0;
+  std::atomic<int> most = 0;
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < 8; ++t) {
+      threads.emplace_back([&, t] {
+        for (int i = 0; i < 2000; ++i) {
+          const std::string other = fmt::format("b{}-{}", t, i % 300);
+          const AddressLimits::Place place = limits.Enter("a");
+          EXPECT_TRUE(limits.Enter(other));
+          if (!place) continue;
+          const int now = ++held;
+          most = std::max(most.load(), now);
+          --held;
+        }
+      });
+    }
+  }
+  EXPECT_LE(most, 5);
+  EXPECT_GT(most, 0);
+  EXPECT_EQ(held, 0);
+  // Every place has come back.
+  std::vector<AddressLimits::Place> places;
+  for (int i = 0; i < 5; ++i) places.push_back(limits.Enter("a"));
+  EXPECT_TRUE(std::ranges::all_of(places, [](const auto& place) { return place != nullptr; }));
+  EXPECT_FALSE(limits.Enter("a"));
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// Change notices passed on by the network's threads.
+#include "service/server/topics.h"
+
+#include <gmock/gmock.h>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <mutex>
+#include <thread>
+
+#include "platform/clock.h"
+#include "service/support.h"
+
+namespace hasol::service_test {
+namespace {
+
+/// Keeps what it is told, as numbers.
+class Listener final : public Subscriber {
+ public:
+  void Tell(const std::string&, const Piece& message) override {
+    const std::lock_guard lock(mutex);
+    heard.push_back(std::stoi(*message));
+  }
+
+  std::vector<int> Heard() {
+    const std::lock_guard lock(mutex);
+    return heard;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<int> heard;
+};
+
+TEST(Topics, EverySubscriberHearsTheChangesOfAPathInTheirOrderAndTheLastOfThem) {
+  constexpr int kChanges = 2000;
+  TestDatabase database;
+  Dispatcher dispatcher([&] { return database.Open(); }, SystemTime, {},
+                        [](const std::string&, const Piece&) {});
+  boost::asio::io_context io;
+  auto work = boost::asio::make_work_guard(io);
+  Topics topics(io, dispatcher);
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < 4; ++i) threads.emplace_back([&] { io.run(); });
+
+  std::vector<std::shared_ptr<Listener>> listeners;
+  for (int i = 0; i < 64; ++i) {
+    listeners.push_back(std::make_shared<Listener>());
+    topics.Join("Chat/Message", listeners.back());
+  }
+  // Others come and go on other threads meanwhile, on the same path and on others.
+  std::jthread churn([&](std::stop_token stop) {
+    for (int i = 0; !stop.stop_requested(); ++i) {
+      const auto passer = std::make_shared<Listener>();
+      const std::string path = i % 2 ? "Chat/Message" : "PvpUsers/" + std::to_string(i % 7);
+      topics.Join(path, passer);
+      topics.Leave(path, passer);
+    }
+  });
+  for (int change = 1; change <= kChanges; ++change) {
+    topics.Publish("Chat/Message", MakePiece(std::to_string(change)));
+  }
+  for (const auto& listener : listeners) {
+    while (listener->Heard().empty() || listener->Heard().back() != kChanges) {
+      std::this_thread::yield();
+    }
+  }
+  churn.request_stop();
+  churn.join();
+  work.reset();
+  for (std::jthread& thread : threads) thread.join();
+
+  for (const auto& listener : listeners) {
+    const std::vector<int> heard = listener->Heard();
+    EXPECT_TRUE(std::ranges::is_sorted(heard));
+    EXPECT_EQ(heard.back(), kChanges);
+  }
+}
+
+}  // namespace
+}  // namespace hasol::service_test
