@@ -2,6 +2,7 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <mutex>
 
 #include "service/world/web.h"
 
@@ -32,8 +33,13 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     });
   }
 
+  /// Only the newest change of each path waits for the strand, and one turn on it at a time: so a
+  /// flood of changes queues no more work than there are connections.
   void Tell(const std::string& path, const Piece& message) override {
-    asio::post(strand, [self = shared_from_this(), path, message] { self->Told(path, message); });
+    const std::lock_guard lock(toldMutex);
+    told[path] = message;
+    if (std::exchange(toldQueued, true)) return;
+    asio::post(strand, [self = shared_from_this()] { self->TakeTold(); });
   }
 
  private:
@@ -43,11 +49,19 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   };
 
   /// On the connection's strand, like all below.
-  void Told(const std::string& path, const Piece& message) {
-    // A change may still be on its way when the subscription has ended.
-    const auto subscription = subscriptions.find(path);
-    if (subscription == subscriptions.end() || subscription->second.latest == message) return;
-    subscription->second = {message, true};
+  void TakeTold() {
+    std::map<std::string, Piece> changes;
+    {
+      const std::lock_guard lock(toldMutex);
+      changes.swap(told);
+      toldQueued = false;
+    }
+    for (auto& [path, message] : changes) {
+      // A change may still be on its way when the subscription has ended.
+      const auto subscription = subscriptions.find(path);
+      if (subscription == subscriptions.end() || subscription->second.latest == message) continue;
+      subscription->second = {std::move(message), true};
+    }
     WriteNext();
   }
 
@@ -153,6 +167,10 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   std::shared_ptr<Channel> channel;
   /// The channel's, on which all but `Tell` run.
   const asio::any_io_executor strand;
+  /// What `Tell` leaves for the strand.
+  std::mutex toldMutex;
+  std::map<std::string, Piece> told;
+  bool toldQueued = false;
   Session session;
   std::map<std::string, Subscription> subscriptions;
   Message unsentAnswers;
