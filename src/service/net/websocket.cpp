@@ -80,7 +80,7 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
   using OnOpened = std::function<void(ErrorCode)>;
 
   Connection(Socket socket, ssl::context* context)
-      : openingTimer(socket.get_executor()), stream(std::move(socket), context) {}
+      : strand(socket.get_executor()), openingTimer(strand), stream(std::move(socket), context) {}
 
   void OpenAsGame(const Address& address, const tcp::resolver::results_type& endpoints,
                   const std::optional<asio::ip::address>& from, OnOpened done) {
@@ -154,7 +154,7 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
 
   void EndOpening() override { openingTimer.cancel(); }
 
-  asio::any_io_executor Executor() override { return Plain().get_executor(); }
+  asio::any_io_executor Executor() override { return strand; }
 
  private:
   using HttpRequest = http::request<http::empty_body>;
@@ -202,7 +202,7 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
       });
     } else if (request.method() == http::verb::get) {
       handlers->get(peer, request.target(), [self](WebReply reply) {
-        asio::post(self->Plain().get_executor(),
+        asio::post(self->strand,
                    [self, reply = std::move(reply)]() mutable { self->Respond(std::move(reply)); });
       });
     } else {
@@ -222,6 +222,7 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
                       [self = shared_from_this(), response](ErrorCode, std::size_t) {});
   }
 
+  const Strand strand;
   asio::steady_timer openingTimer;
   websocket::stream<Transport, false> stream;
   beast::flat_buffer buffer;
