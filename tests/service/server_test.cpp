@@ -121,8 +121,8 @@ std::string GetFrom(const std::string& url, const std::string& from, const std::
 /// A client that sends whatever it likes.
 class Stranger {
  public:
-  explicit Stranger(const std::string& url, const std::string& from = "")
-      : dialer(MakeDialer(io, url, from)) {
+  explicit Stranger(const std::string& url, const std::string& from = "", bool deflate = true)
+      : dialer(MakeDialer(io, url, from, deflate)) {
     bool dialed = false;
     dialer->Dial([&](std::shared_ptr<Channel> opened, const std::string& reason) {
       channel = std::move(opened);
@@ -413,6 +413,31 @@ TEST_F(Front, ABadMessageEndsOnlyItsOwnConnection) {
   EXPECT_EQ(player.Write(player.Record("14_gold"), Text(std::string(kMaxBatchBytes, '1'))).status,
             DbReply::Status::Failed);
   EXPECT_TRUE(player.Write(player.Record("14_gold"), Text("1")).Ok());
+}
+
+TEST_F(Front, LargeMessagesAreCompressedOnlyWhereBothEndsOfferItAndArriveTheSame) {
+  std::string log;
+  for (int post = 1; post <= 60; ++post) {
+    log = AppendChatPost(log, MakeChatPost(post, fmt::format("장수{}", post), "적벽에서 한 판?"));
+  }
+  admin.Set("Version/notes", Text(log));
+  const std::string read = EncodeBatch({1, {{Request::Kind::Read, "Version/notes"}}});
+  const std::string expected = R"({"answers":[{"status":"ok","value":")" + log + R"("}]})";
+  for (const bool serverDeflates : {true, false}) {
+    const Server server = Serve({.listen = {.deflate = serverDeflates}});
+    for (const bool gameDeflates : {true, false}) {
+      Stranger stranger(server.Url(), "", gameDeflates);
+      const std::uint64_t before = CountedWireBytes().received;
+      EXPECT_EQ(stranger.Say(read), expected);
+      // The server's side counts the small request too.
+      const std::uint64_t received = CountedWireBytes().received - before;
+      if (serverDeflates && gameDeflates) {
+        EXPECT_LT(received, expected.size() / 2);
+      } else {
+        EXPECT_GT(received, expected.size());
+      }
+    }
+  }
 }
 
 TEST_F(Front, AConnectionBeyondItsRateWaitsAndOneBeyondTheLimitIsTurnedAway) {

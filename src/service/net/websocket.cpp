@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -38,9 +40,15 @@ constexpr rlim_t kSpareFiles = 64;
 constexpr std::size_t kMaxAnswerBytes = 256 << 20;
 /// An idle connection keeps no larger buffer than this.
 constexpr std::size_t kKeptBufferBytes = 8 << 10;
+/// Messages from this size on go out compressed where both ends offer it: a table or the chat log,
+/// while most answers are a few dozen bytes, which compressing would only make slower.
+constexpr std::size_t kDeflatedFromBytes = 1024;
 
 using Strand = asio::strand<asio::io_context::executor_type>;
 using Socket = tcp::socket::rebind_executor<Strand>::other;
+
+std::atomic<std::uint64_t> bytesReceived;
+std::atomic<std::uint64_t> bytesSent;
 
 /// A socket with or without TLS, so that all above it is written and compiled once. The names are
 /// those that Asio and Beast look for.
@@ -56,19 +64,45 @@ struct Transport {
 
   template <typename Buffers, typename Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
-    if (tls) return tls->async_read_some(buffers, std::forward<Handler>(handler));
-    socket.async_read_some(buffers, std::forward<Handler>(handler));
+    auto counted = Counted(bytesReceived, std::forward<Handler>(handler));
+    if (tls) return tls->async_read_some(buffers, std::move(counted));
+    socket.async_read_some(buffers, std::move(counted));
   }
 
   template <typename Buffers, typename Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
-    if (tls) return tls->async_write_some(buffers, std::forward<Handler>(handler));
-    socket.async_write_some(buffers, std::forward<Handler>(handler));
+    auto counted = Counted(bytesSent, std::forward<Handler>(handler));
+    if (tls) return tls->async_write_some(buffers, std::move(counted));
+    socket.async_write_some(buffers, std::move(counted));
+  }
+
+  /// The handler, run where it would have been, after adding the bytes to `count`.
+  template <typename Handler>
+  auto Counted(std::atomic<std::uint64_t>& count, Handler&& handler) {
+    const auto executor = asio::get_associated_executor(handler, socket.get_executor());
+    return asio::bind_executor(executor, [&count, handler = std::forward<Handler>(handler)](
+                                             ErrorCode error, std::size_t bytes) mutable {
+      count.fetch_add(bytes, std::memory_order_relaxed);
+      std::move(handler)(error, bytes);
+    });
   }
 
   Socket socket;
   std::optional<ssl::stream<Socket&>> tls;
 };
+
+/// The smallest window and a fast level, so that a connection's compressor holds a few KiB, not a
+/// few hundred; the keys that repeat in a table's rows and the chat's posts still lie within reach.
+websocket::permessage_deflate Deflate(beast::role_type role) {
+  websocket::permessage_deflate deflate;
+  (role == beast::role_type::server ? deflate.server_enable : deflate.client_enable) = true;
+  deflate.server_max_window_bits = 9;
+  deflate.client_max_window_bits = 9;
+  deflate.memLevel = 3;
+  deflate.compLevel = 3;
+  deflate.msg_size_threshold = kDeflatedFromBytes;
+  return deflate;
+}
 
 template <typename Handler>
 void async_teardown(beast::role_type role, Transport& transport, Handler&& handler) {
@@ -79,12 +113,16 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
  public:
   using OnOpened = std::function<void(ErrorCode)>;
 
-  Connection(Socket socket, ssl::context* context)
-      : strand(socket.get_executor()), openingTimer(strand), stream(std::move(socket), context) {}
+  /// `deflate`: offers to compress large messages, or takes the other end's offer.
+  Connection(Socket socket, ssl::context* context, bool deflate)
+      : strand(socket.get_executor()),
+        openingTimer(strand),
+        stream(std::move(socket), context),
+        deflate(deflate) {}
 
   void OpenAsGame(const Address& address, const tcp::resolver::results_type& endpoints,
                   const std::optional<asio::ip::address>& from, OnOpened done) {
-    Prepare(kOpeningLimit, kSilentServerLimit, kMaxAnswerBytes);
+    Prepare(beast::role_type::client, kOpeningLimit, kSilentServerLimit, kMaxAnswerBytes);
     if (auto& tls = stream.next_layer().tls) {
       SSL_set_tlsext_host_name(tls->native_handle(), address.host.c_str());
       tls->set_verify_callback(ssl::host_name_verification(address.host));
@@ -115,7 +153,7 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     handlers = std::move(seat);
     peer = std::move(from);
     this->place = std::move(place);
-    Prepare(openingLimit, kSilentGameLimit, kMaxBatchBytes);
+    Prepare(beast::role_type::server, openingLimit, kSilentGameLimit, kMaxBatchBytes);
     // Unmasked and unfragmented, a message goes out straight from its pieces.
     stream.auto_fragment(false);
     Secure(ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
@@ -161,9 +199,10 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
 
   Socket& Plain() { return stream.next_layer().socket; }
 
-  void Prepare(std::chrono::milliseconds openingLimit, std::chrono::seconds silenceLimit,
-               std::size_t maxMessageBytes) {
+  void Prepare(beast::role_type role, std::chrono::milliseconds openingLimit,
+               std::chrono::seconds silenceLimit, std::size_t maxMessageBytes) {
     stream.set_option(websocket::stream_base::timeout{openingLimit, silenceLimit, true});
+    if (deflate) stream.set_option(Deflate(role));
     stream.read_message_max(maxMessageBytes);
     openingTimer.expires_after(openingLimit);
     openingTimer.async_wait([weak = weak_from_this()](ErrorCode cancelled) {
@@ -224,7 +263,8 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
 
   const Strand strand;
   asio::steady_timer openingTimer;
-  websocket::stream<Transport, false> stream;
+  websocket::stream<Transport, true> stream;
+  bool deflate;
   beast::flat_buffer buffer;
   std::vector<asio::const_buffer> outgoing;
   std::shared_ptr<const ListenHandlers> handlers;
@@ -240,8 +280,9 @@ std::unique_ptr<ssl::context> MakeTlsContext() {
 
 class UrlDialer final : public Dialer {
  public:
-  UrlDialer(asio::io_context& io, Address server, std::optional<asio::ip::address> from)
-      : io(io), resolver(io), address(std::move(server)), from(from) {
+  UrlDialer(asio::io_context& io, Address server, std::optional<asio::ip::address> from,
+            bool deflate)
+      : io(io), resolver(io), address(std::move(server)), from(from), deflate(deflate) {
     if (!address.tls) return;
     context = MakeTlsContext();
     context->set_default_verify_paths();
@@ -252,7 +293,7 @@ class UrlDialer final : public Dialer {
     const auto connect = [this, done](ErrorCode error, const tcp::resolver::results_type& found) {
       if (error) return done(nullptr, error.message());
       const auto connection =
-          std::make_shared<Connection>(Socket(asio::make_strand(io)), context.get());
+          std::make_shared<Connection>(Socket(asio::make_strand(io)), context.get(), deflate);
       connection->OpenAsGame(address, found, from, [connection, done](ErrorCode failure) {
         done(failure ? nullptr : connection, failure.message());
       });
@@ -265,6 +306,7 @@ class UrlDialer final : public Dialer {
   tcp::resolver resolver;
   Address address;
   std::optional<asio::ip::address> from;
+  bool deflate;
   std::unique_ptr<ssl::context> context;
 };
 
@@ -297,6 +339,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
         retryTimer(io),
         maxConnections(std::min(options.maxConnections, FilesForConnections())),
         openingLimit(options.openingLimit),
+        deflate(options.deflate),
         handlers(std::make_shared<const ListenHandlers>(std::move(handlers))) {
     if (options.certificate.empty()) return;
     context = MakeTlsContext();
@@ -349,7 +392,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
     ListenHandlers::Place place = handlers->admit ? handlers->admit(peer) : nullptr;
     if (handlers->admit && !place) return;
     const Strand strand = socket.get_executor();
-    const auto connection = std::make_shared<Connection>(std::move(socket), context.get());
+    const auto connection = std::make_shared<Connection>(std::move(socket), context.get(), deflate);
     asio::dispatch(strand, [connection, handlers = handlers, peer = std::move(peer),
                             place = std::move(place), limit = openingLimit]() mutable {
       connection->OpenAsServer(std::move(handlers), std::move(peer), std::move(place), limit);
@@ -361,14 +404,19 @@ class Listener : public std::enable_shared_from_this<Listener> {
   asio::steady_timer retryTimer;
   long maxConnections;
   std::chrono::milliseconds openingLimit;
+  bool deflate;
   std::shared_ptr<const ListenHandlers> handlers;
   std::unique_ptr<ssl::context> context;
 };
 
 }  // namespace
 
+WireBytes CountedWireBytes() {
+  return {bytesReceived.load(std::memory_order_relaxed), bytesSent.load(std::memory_order_relaxed)};
+}
+
 std::unique_ptr<Dialer> MakeDialer(asio::io_context& io, const std::string& url,
-                                   const std::string& from) {
+                                   const std::string& from, bool deflate) {
   std::optional<Address> address = ParseUrl(url);
   if (!address) throw ServiceError("a server's URL is http://HOST:PORT or https://HOST:PORT");
   std::optional<asio::ip::address> local;
@@ -377,7 +425,7 @@ std::unique_ptr<Dialer> MakeDialer(asio::io_context& io, const std::string& url,
     local = asio::ip::make_address(from, error);
     if (error) throw ServiceError("the address to dial from is not an IP address: " + from);
   }
-  return std::make_unique<UrlDialer>(io, std::move(*address), local);
+  return std::make_unique<UrlDialer>(io, std::move(*address), local, deflate);
 }
 
 std::string Listen(asio::io_context& io, const ListenOptions& options, ListenHandlers handlers) {

@@ -6,6 +6,7 @@
 
 #include <boost/asio/any_io_executor.hpp>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,9 +53,10 @@ class Dialer {
 
 /// For "https://…" the server must show a certificate for that host which the system trusts.
 /// Throws `ServiceError` unless the URL is "http://" or "https://", a host and perhaps a port.
-/// `from`, if given, is the local address to dial from.
+/// `from`, if given, is the local address to dial from. `deflate` offers to compress large messages
+/// both ways, which a server may take or not.
 std::unique_ptr<Dialer> MakeDialer(boost::asio::io_context& io, const std::string& url,
-                                   const std::string& from = {});
+                                   const std::string& from = {}, bool deflate = true);
 
 struct ListenOptions {
   /// HOST:PORT; port 0 takes any free one.
@@ -70,6 +72,8 @@ struct ListenOptions {
   /// From a connection's first packet until the channel's `EndOpening`, or the end of a plain
   /// request.
   std::chrono::milliseconds openingLimit{5000};
+  /// Takes a game's offer to compress large messages both ways.
+  bool deflate = true;
 };
 
 struct WebReply {
@@ -94,6 +98,14 @@ struct ListenHandlers {
                      std::function<void(WebReply)> reply)>
       get;
 };
+
+/// Of all the process's connections, as they went over the wire: compressed where they were, and
+/// without TLS.
+struct WireBytes {
+  std::uint64_t received = 0;
+  std::uint64_t sent = 0;
+};
+WireBytes CountedWireBytes();
 
 /// Accepts connections for as long as the `io_context` runs, and returns the URL to dial. `admit`
 /// is called for one connection at a time.
