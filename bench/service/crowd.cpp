@@ -16,8 +16,9 @@ constexpr std::size_t kSearchedBytes = 4096;
 /// The bots of one thread.
 class Troop {
  public:
-  Troop(const std::string& url, std::span<Resident> residents, const BotMaker& makeBot)
-      : dialer(MakeDialer(io, url)) {
+  Troop(const std::string& url, std::span<Resident> residents, const BotMaker& makeBot,
+        bool deflate)
+      : dialer(MakeDialer(io, url, {}, deflate)) {
     for (Resident& resident : residents) bots.push_back(makeBot(io, resident, tally));
   }
 
@@ -110,16 +111,21 @@ void Bot::ReadNext() {
   });
 }
 
-Tally RunCrowd(const std::string& url, std::vector<Resident>& residents,
-               std::chrono::seconds duration, const BotMaker& makeBot) {
+Tally RunCrowd(const std::vector<std::string>& urls, std::vector<Resident>& residents,
+               std::chrono::seconds duration, const BotMaker& makeBot, bool deflate,
+               const std::function<void()>& connected) {
   std::vector<std::unique_ptr<Troop>> troops;
-  for (std::size_t i = 0; i < kThreads; ++i) {
-    const std::span share(residents.begin() + residents.size() * i / kThreads,
-                          residents.begin() + residents.size() * (i + 1) / kThreads);
-    troops.push_back(std::make_unique<Troop>(url, share, makeBot));
+  const std::size_t threads = std::max(kThreads, urls.size());
+  for (std::size_t i = 0; i < threads; ++i) {
+    const std::span share(residents.begin() + residents.size() * i / threads,
+                          residents.begin() + residents.size() * (i + 1) / threads);
+    troops.push_back(std::make_unique<Troop>(urls[i % urls.size()], share, makeBot, deflate));
   }
   OnEachThread(troops, &Troop::Connect);
+  connected();
+  const std::uint64_t before = CountedWireBytes().received;
   OnEachThread(troops, [end = SteadyClock::now() + duration](Troop& troop) { troop.Play(end); });
+  const std::uint64_t received = CountedWireBytes().received - before;
 
   Tally total;
   for (const auto& troop : troops) {
@@ -129,6 +135,7 @@ Tally RunCrowd(const std::string& url, std::vector<Resident>& residents,
     total.changes += troop->tally.changes;
     total.failures += troop->tally.failures;
   }
+  total.bytesReceived = received;
   return total;
 }
 

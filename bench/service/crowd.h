@@ -3,6 +3,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ struct Tally {
   long answers = 0;
   long changes = 0;
   long failures = 0;
+  /// Over the wire while playing, of all the process's connections.
+  std::uint64_t bytesReceived = 0;
 };
 
 class Bot {
@@ -56,8 +59,12 @@ class Bot {
 
 using BotMaker = std::function<std::unique_ptr<Bot>(boost::asio::io_context&, Resident&, Tally&)>;
 
-/// Connects all the residents, then lets them play together for the given time.
-Tally RunCrowd(const std::string& url, std::vector<Resident>& residents,
-               std::chrono::seconds duration, const BotMaker& makeBot);
+/// Connects all the residents, the first troop to the first server, the next to the next and so
+/// on, and offering to compress large messages if `deflate`; calls `connected`, then lets them
+/// play together for the given time.
+Tally RunCrowd(
+    const std::vector<std::string>& urls, std::vector<Resident>& residents,
+    std::chrono::seconds duration, const BotMaker& makeBot, bool deflate = true,
+    const std::function<void()>& connected = [] {});
 
 }  // namespace hasol::load

@@ -1,24 +1,54 @@
 // The load generator: one measurement of a running hasol-server with an empty world. See ./run.
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <thread>
 
 #include "apps/store_options.h"
 #include "bots.h"
 #include "echo_server.h"
+#include "probe.h"
 #include "service/world/keys.h"
 
 namespace hasol::load {
 namespace {
 
+using namespace std::chrono_literals;
+
 struct Options {
   std::string mode;
-  std::string url;
+  std::vector<std::string> urls;
   StoreOptions store;
   int players = 1000;
+  int first = 0;
   int seconds = 10;
+  bool probe = false;
+  bool plain = false;
+  std::filesystem::path meetingPlace;
+  int generators = 1;
 };
+
+constexpr auto kMeetingPatience = 30min;
+
+/// Waits until every load generator has connected its players, so that all play at once.
+void Meet(const Options& options) {
+  if (options.meetingPlace.empty()) return;
+  std::ofstream(options.meetingPlace / std::to_string(getpid()));
+  for (const auto deadline = SteadyClock::now() + kMeetingPatience;;) {
+    const auto arrived = std::distance(std::filesystem::directory_iterator(options.meetingPlace),
+                                       std::filesystem::directory_iterator());
+    if (arrived >= options.generators) return;
+    if (SteadyClock::now() > deadline)
+      throw std::runtime_error("the other load generators are late");
+    std::this_thread::sleep_for(10ms);
+  }
+}
 
 double Percentile(std::vector<double>& times, double share) {
   if (times.empty()) return 0;
@@ -32,23 +62,45 @@ void MeasureEcho(const Options& options) {
   const std::string key = NewKey();
   std::vector<Resident> residents(options.players, {key, UserIdOf(key)});
   const Tally tally =
-      RunCrowd(server.Url(), residents, std::chrono::seconds(options.seconds), MarkReaders());
+      RunCrowd({server.Url()}, residents, std::chrono::seconds(options.seconds), MarkReaders());
   fmt::print("{}\n", tally.answers / options.seconds);
 }
 
 void MeasureServer(const Options& options) {
   const std::unique_ptr<Store> store = OpenStore(options.store);
-  std::vector<Resident> residents = Populate(*store, options.players);
+  // The prober's two are numbered after the players of all load generators.
+  const int probers = options.probe ? 2 : 0;
+  std::vector<Resident> residents = Populate(*store, options.players, options.first);
+  const std::vector<Resident> probe =
+      Populate(*store, probers, options.generators * options.players);
   const bool plays = options.mode == "play";
   const BotMaker bots = plays ? Players() : options.mode == "reads" ? MarkReaders() : GoldSavers();
-  Tally tally = RunCrowd(options.url, residents, std::chrono::seconds(options.seconds), bots);
+  const std::chrono::seconds duration(options.seconds);
+  std::future<Sightings> sightings;
+  Tally tally = RunCrowd(options.urls, residents, duration, bots, !options.plain, [&] {
+    Meet(options);
+    if (!options.probe) return;
+    sightings =
+        std::async(std::launch::async, WatchAcross, options.urls.front(), options.urls.back(),
+                   std::cref(probe[0]), std::cref(probe[1]), SteadyClock::now() + duration);
+  });
   const int lost = CountLostWrites(*store, residents);
 
   if (plays) {
-    fmt::print("{} | {} | {:.1f} | {:.1f} | {:.0f} | {:.0f} | {}\n",
+    constexpr double kMegabyte = 1 << 20;
+    fmt::print("{} | {} | {:.1f} | {:.1f} | {:.0f} | {:.0f} | {} | {:.2f}",
                tally.answers / options.seconds, tally.changes / options.seconds,
                Percentile(tally.smallRequests, 0.5), Percentile(tally.smallRequests, 0.99),
-               Percentile(tally.tableReads, 0.5), Percentile(tally.tableReads, 0.99), lost);
+               Percentile(tally.tableReads, 0.5), Percentile(tally.tableReads, 0.99), lost,
+               static_cast<double>(tally.bytesReceived) / kMegabyte / options.players /
+                   options.seconds * 3600);
+    if (options.probe) {
+      Sightings seen = sightings.get();
+      fmt::print(" | {:.0f} | {:.0f} | {:.0f} | {:.0f} | {}", Percentile(seen.posts, 0.5),
+                 Percentile(seen.posts, 0.99), Percentile(seen.entries, 0.5),
+                 Percentile(seen.entries, 0.99), seen.missed);
+    }
+    fmt::print("\n");
   } else {
     fmt::print("{}\n", tally.answers / options.seconds);
   }
@@ -70,10 +122,22 @@ int main(int argc, char** argv) {
                   "play prints a row of the table in ./run; the others, answers per second")
       ->check(CLI::IsMember({"play", "reads", "writes", "echo"}))
       ->required();
-  program.add_option("--server", options.url, "The server's URL");
+  program
+      .add_option("--server", options.urls, "The server's URL; given twice, the players are split")
+      ->expected(1, 2);
   hasol::AddStoreOptions(program, options.store);
   program.add_option("--players", options.players)->check(CLI::Range(2, 100'000));
+  program.add_option("--first", options.first, "Players are numbered from this + 1")
+      ->check(CLI::Range(0, 1'000'000));
   program.add_option("--seconds", options.seconds)->check(CLI::Range(1, 3600));
+  program.add_flag("--probe", options.probe,
+                   "Also times how soon a post and a ranking entry made through the first server "
+                   "are seen through the last, and prints their median and 99 % and the missed");
+  program.add_flag("--plain", options.plain, "Offers the server no compression");
+  program.add_option("--meet", options.meetingPlace,
+                     "A folder where the load generators wait for each other before they play");
+  program.add_option("--generators", options.generators, "How many meet there")
+      ->check(CLI::Range(1, 16));
   return hasol::RunProgram(program, argc, argv, [&] {
     options.mode == "echo" ? MeasureEcho(options) : MeasureServer(options);
   });

@@ -6,6 +6,7 @@
 #include <bit>
 #include <span>
 
+#include "platform/chat_log.h"
 #include "platform/record_keys.h"
 #include "service/tree/tree.h"
 #include "service/world/house_rivals.h"
@@ -16,6 +17,8 @@ namespace hasol::load {
 namespace {
 
 constexpr std::size_t kResidentsPerCommit = 200;
+/// More than the log holds.
+constexpr int kChatPosts = 100;
 
 DbValue Text(std::string text) { return DbValue(std::move(text)); }
 
@@ -48,6 +51,20 @@ void Settle(Store& store, std::span<const Resident> residents) {
       tree.Set(*ParsePath(write.path), write.value);
     }
   }
+  tree.Commit();
+}
+
+/// As long as the game lets it grow, as it is after the first hour.
+void FillChat(Store& store) {
+  Tree tree(store, Tree::Mode::Write);
+  const Path chat{"Chat", "Message"};
+  if (tree.Get(chat).Exists()) return;
+  std::string log;
+  for (int number = 1; number <= kChatPosts; ++number) {
+    log = AppendChatPost(log, MakeChatPost(1 + number % 200, fmt::format("장수{}", number),
+                                           "오늘도 적벽에서 한 판 어떠신가요?"));
+  }
+  tree.Set(chat, Text(std::move(log)));
   tree.Commit();
 }
 
@@ -88,10 +105,12 @@ std::vector<Request> Resident::Publication(std::int64_t progress) const {
   };
 }
 
-std::vector<Resident> Populate(Store& store, int count) {
+std::vector<Resident> Populate(Store& store, int count, int first) {
   FoundWorld(store);
+  FillChat(store);
   std::vector<Resident> residents;
-  for (unsigned number = 1; number <= static_cast<unsigned>(count); ++number) {
+  for (auto number = static_cast<unsigned>(first) + 1;
+       number <= static_cast<unsigned>(first + count); ++number) {
     const std::string key = NewKey();
     // Half of the players are in class 1, a quarter in class 2, and so on.
     residents.push_back({key, UserIdOf(key), fmt::format("장수{}", number), kHouseRivals + number,

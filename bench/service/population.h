@@ -25,7 +25,8 @@ struct Resident {
   std::vector<Request> Publication(std::int64_t progress) const;
 };
 
-std::vector<Resident> Populate(Store& store, int count);
+/// Numbered from `first` + 1, so that load generators that share a database have players apart.
+std::vector<Resident> Populate(Store& store, int count, int first = 0);
 
 /// How many residents' stored gold is not what was acknowledged.
 int CountLostWrites(Store& store, const std::vector<Resident>& residents);
