@@ -62,6 +62,7 @@ class Troop {
 
 void OnEachThread(std::vector<std::unique_ptr<Troop>>& troops, std::function<void(Troop&)> work) {
   std::vector<std::future<void>> runs;
+  runs.reserve(troops.size());
   for (auto& troop : troops) runs.push_back(std::async(std::launch::async, work, std::ref(*troop)));
   for (auto& run : runs) run.get();
 }

@@ -39,7 +39,7 @@ constexpr auto kMeetingPatience = 30min;
 /// Waits until every load generator has connected its players, so that all play at once.
 void Meet(const Options& options) {
   if (options.meetingPlace.empty()) return;
-  std::ofstream(options.meetingPlace / std::to_string(getpid()));
+  const std::ofstream arrival(options.meetingPlace / std::to_string(getpid()));
   for (const auto deadline = SteadyClock::now() + kMeetingPatience;;) {
     const auto arrived = std::distance(std::filesystem::directory_iterator(options.meetingPlace),
                                        std::filesystem::directory_iterator());
