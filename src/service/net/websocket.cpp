@@ -154,7 +154,8 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     peer = std::move(from);
     this->place = std::move(place);
     Prepare(beast::role_type::server, openingLimit, kSilentGameLimit, kMaxBatchBytes);
-    // Unmasked and unfragmented, a message goes out straight from its pieces.
+    // Unmasked and unfragmented, a message that is not compressed goes out straight from its
+    // pieces.
     stream.auto_fragment(false);
     Secure(ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
       if (!error) self->ReadRequest();
