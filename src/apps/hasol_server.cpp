@@ -22,8 +22,9 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
   certificate->needs(key);
   key->needs(certificate);
   program.add_flag("--insecure", listen.insecure, "Listen beyond loopback without TLS");
-  program.add_flag("!--no-deflate", listen.deflate,
-                   "Send large messages as they are, even to games that offer to compress them");
+  program.add_flag("--deflate", listen.deflate,
+                   "Compress large messages for games that offer it: a sixth of the bytes, for "
+                   "much time and memory on every connection");
   program.add_option("--max-connections", listen.maxConnections, "Turn away any more than these")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();

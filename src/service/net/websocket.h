@@ -72,8 +72,9 @@ struct ListenOptions {
   /// From a connection's first packet until the channel's `EndOpening`, or the end of a plain
   /// request.
   std::chrono::milliseconds openingLimit{5000};
-  /// Takes a game's offer to compress large messages both ways.
-  bool deflate = true;
+  /// Takes a game's offer to compress large messages both ways. Off, since compressing every
+  /// chat notice for every reader takes the server more time than sending it as it is.
+  bool deflate = false;
 };
 
 struct WebReply {
