@@ -557,6 +557,9 @@ TEST_F(Hosted, AnAccountHoldsNoMoreThanItsShare) {
             DbReply::Status::Refused);
   EXPECT_TRUE(again.Write(gold, Text("9")).Ok());
   EXPECT_EQ(used(), joined);
+  // What was freed can be taken again, the whole share.
+  EXPECT_TRUE(again.Write(gold, Text("12345678901")).Ok());
+  EXPECT_EQ(again.Write(gold, Text("123456789012")).status, DbReply::Status::Refused);
 
   // A changed client that writes every key, each as long as its form allows, stops at the quota
   // and troubles nobody else.

@@ -187,8 +187,16 @@ class BatchRun {
       if (IsWithin(change.path, {own[0], own[1]})) ownGrowth += added;
     }
     if (growth > 0 && !scene.mayGrow) return false;
-    return ownGrowth <= 0 ||
-           tree.CountBytes(own) + static_cast<std::size_t>(ownGrowth) <= scene.accountBytes;
+    if (ownGrowth <= 0) return true;
+    // Counting reads the whole record, so it is done again only when the bound would not do.
+    std::optional<std::size_t>& held = session.accountBytes;
+    const auto fits = [&] {
+      return *held + static_cast<std::size_t>(ownGrowth) <= scene.accountBytes;
+    };
+    if (!held || !fits()) held = tree.CountBytes(own);
+    if (!fits()) return false;
+    *held += static_cast<std::size_t>(ownGrowth);
+    return true;
   }
 
   void Apply(const Change& change) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ struct Session {
   std::string userId;
   /// Which of the account's starts this game is, counted from 1.
   std::int64_t start = 0;
+  /// No fewer than the bytes that the account holds, once a write has had to count them: what was
+  /// counted then and what this game has added since. Another game of the same account adds to it
+  /// unseen, so each game can take up to the quota.
+  std::optional<std::size_t> accountBytes;
 };
 
 }  // namespace hasol
