@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <deque>
 #include <random>
+#include <thread>
 
 #include "platform/chat_log.h"
 #include "platform/record_keys.h"
@@ -199,12 +201,22 @@ TEST_F(Hosted, TwoServersServeOneWorld) {
   b.PlayUntil([&] { return log == MakeChatPost(1, "갑", "안녕"); });
 
   a.EnterDuels();
-  // A table is never older than the last write before it was asked for, cached or not.
+  const auto placeOf = [](Player& reader, const std::string& id) {
+    const DbReply table = reader.Await(
+        [&](auto done) { reader.backend->ReadOrdered("PvpClass/1", "pvpScore", done); });
+    const std::vector<DbChild>& entries = table.value.Children();
+    return std::ranges::find(entries, id, &DbChild::key) - entries.begin();
+  };
+  // A player's table is never older than his last write before he asked for it, cached or not;
+  // somebody else's write shows there soon.
   for (const auto& [score, place] : {std::pair("0", 0), std::pair("60", 2), std::pair("99", 3)}) {
     a.Write("PvpClass/1/" + a.id + "/pvpScore", Json(score));
-    const DbReply table =
-        b.Await([&](auto done) { b.backend->ReadOrdered("PvpClass/1", "pvpScore", done); });
-    EXPECT_EQ(table.value.Children().at(place).key, a.id);
+    EXPECT_EQ(placeOf(a, a.id), place);
+    const auto seen = std::chrono::steady_clock::now();
+    while (placeOf(b, a.id) != place) {
+      ASSERT_LT(std::chrono::steady_clock::now() - seen, 5s);
+      std::this_thread::sleep_for(50ms);
+    }
   }
 }
 

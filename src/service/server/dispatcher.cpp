@@ -24,18 +24,24 @@ constexpr std::size_t kFullGroup = 1024;
 constexpr std::size_t kRecordWriters = 4;
 constexpr std::size_t kMaxHeldTableBytes = 128 << 20;
 constexpr auto kWatchInterval = 100ms;
+/// How long a table's reading is handed out again to those who have changed nothing since.
+constexpr auto kTableFreshness = 1s;
 constexpr auto kComplaintInterval = 5s;
 
 struct Task {
   Job job;
   Dispatcher::OnDone done;
 
-  void Finish(Message message) { std::exchange(done, {})(std::move(job), std::move(message)); }
+  void Finish(std::optional<std::vector<Piece>> tables) {
+    std::exchange(done, {})(std::move(job), std::move(tables));
+  }
 };
 
 /// Tables as JSON. All who asked before a table was read share that one reading, and so do those
-/// who ask later while its revision stands. A reading stays in memory until its slowest reader has
-/// it; while too many do, the last one is handed out again instead of a newer.
+/// who ask later while its revision stands, or for a moment after, unless they have changed
+/// something since it was read: so a player always sees his own changes, and a table of many
+/// players, which changes all the time, is read only so often. A reading stays in memory until its
+/// slowest reader has it; while too many do, the last one is handed out again instead of a newer.
 class TableCache {
  public:
   explicit TableCache(Service service) : service(std::move(service)) {}
@@ -48,7 +54,7 @@ class TableCache {
     for (std::size_t i = 0; i < job.answers.size(); ++i) {
       const Request& read = job.batch.requests[i];
       if (job.answers[i].awaitsTable)
-        pieces.push_back(Get(*ParsePath(read.path), read.value.Text()));
+        pieces.push_back(Get(*ParsePath(read.path), read.value.Text(), job.session));
     }
     return pieces;
   }
@@ -56,15 +62,19 @@ class TableCache {
  private:
   struct Entry {
     DbValue revision;
+    /// When the reading began: it holds every change saved before.
+    SteadyClock::time_point readAt;
     Piece json;
   };
 
-  Piece Get(const Path& path, const std::string& orderKey) {
+  Piece Get(const Path& path, const std::string& orderKey, const Session& reader) {
     Entry& entry = entries[{path, orderKey}];
     const DbValue& revision = revisions.Child(path.front());
-    if (!entry.json || (entry.revision != revision && HeldBytes() < kMaxHeldTableBytes)) {
+    const auto now = SteadyClock::now();
+    const bool fresh = entry.readAt > reader.sharedWriteAt && now - entry.readAt < kTableFreshness;
+    if (!entry.json || (entry.revision != revision && !fresh && HeldBytes() < kMaxHeldTableBytes)) {
       replaced.push_back(entry.json);
-      entry = {revision, MakePiece(ToJson(OrderedBy(service.ReadTable(path), orderKey)))};
+      entry = {revision, now, MakePiece(ToJson(OrderedBy(service.ReadTable(path), orderKey)))};
     }
     return entry.json;
   }
@@ -147,13 +157,17 @@ class Dispatcher::Workers {
     jobs.reserve(group.size());
     for (Task& task : group) jobs.push_back(&task.job);
     const bool executed = Try([&] { service.Execute(jobs); });
+    const auto savedAt = SteadyClock::now();
     for (Task& task : group) {
+      if (executed && task.job.Writes() && !task.job.ChangesOwnRecordOnly()) {
+        task.job.session.sharedWriteAt = savedAt;
+      }
       if (!executed) {
-        task.Finish({});
+        task.Finish(std::nullopt);
       } else if (std::ranges::any_of(task.job.answers, &Answer::awaitsTable)) {
         tableLane.Push(std::move(task), 1);
       } else {
-        task.Finish(EncodeAnswers(task.job.answers, {}));
+        task.Finish(std::vector<Piece>());
       }
     }
   }
@@ -163,10 +177,10 @@ class Dispatcher::Workers {
     Try([&] {
       tables.Refresh();
       for (; task != group.end(); ++task) {
-        task->Finish(EncodeAnswers(task->job.answers, tables.TablesOf(task->job)));
+        task->Finish(tables.TablesOf(task->job));
       }
     });
-    for (; task != group.end(); ++task) task->Finish({});
+    for (; task != group.end(); ++task) task->Finish(std::nullopt);
   }
 
   void KeepWatch(std::stop_token stop) {

@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "service/net/wire.h"
 #include "service/world/service.h"
@@ -17,8 +19,9 @@ using StoreOpener = std::function<std::unique_ptr<Store>()>;
 
 class Dispatcher {
  public:
-  /// The job as it ended, with its answers as a message; an empty one if the store failed.
-  using OnDone = std::function<void(Job, Message)>;
+  /// The job as it ended, and the readings of the tables that it asked for, as JSON: its answers
+  /// are left to `EncodeAnswers` on the caller's own threads. Nothing if the store failed.
+  using OnDone = std::function<void(Job, std::optional<std::vector<Piece>> tables)>;
   using OnChange = std::function<void(const std::string& path, Piece message)>;
   /// Of its own, which each keep a core busy when the server is.
   static constexpr int kThreads = 4;

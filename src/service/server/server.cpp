@@ -71,9 +71,10 @@ class Server::Parts {
     if (IsCouponCheck(target) && limits.TakeCouponChecks(peer, 1) == 0) {
       return reply({WebReply::Status::TooManyRequests, "too many look-ups; try again later"});
     }
-    auto done = [this, reply = std::move(reply)](const Job& job, const Message& answers) mutable {
+    auto done = [this, reply = std::move(reply)](
+                    const Job& job, const std::optional<std::vector<Piece>>& tables) mutable {
       asio::post(io, [this, reply = std::move(reply), wrong = HasWrongGuess(job),
-                      answer = ToWebReply(job, !answers.empty())]() mutable {
+                      answer = ToWebReply(job, tables.has_value())]() mutable {
         if (!wrong) return reply(std::move(answer));
         const auto timer = std::make_shared<asio::steady_timer>(io, kWrongGuessDelay);
         timer->async_wait([timer, reply = std::move(reply), answer = std::move(answer)](

@@ -71,11 +71,14 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     Charge(batch->requests.size() + message.size() / kBytesInPerRequest);
     Job job{session, std::move(*batch)};
     TakePermits(job);
-    auto done = [self = shared_from_this()](Job job, Message answers) mutable {
+    auto done = [self = shared_from_this()](Job job,
+                                            std::optional<std::vector<Piece>> tables) mutable {
       // Hands `self` on, so that a connection is never destroyed on the dispatcher's thread.
       const asio::any_io_executor strand = self->strand;
       asio::post(strand, [self = std::move(self), job = std::move(job),
-                          answers = std::move(answers)]() mutable {
+                          tables = std::move(tables)]() mutable {
+        if (!tables) return self->Conclude(job, {});
+        Message answers = EncodeAnswers(job.answers, *tables);
         if (!HasWrongGuess(job)) return self->Conclude(job, std::move(answers));
         self->holdBack.expires_after(kWrongGuessDelay);
         self->holdBack.async_wait(

@@ -1,6 +1,7 @@
 // What a game asks of the service and what it is answered, in process and on the wire alike.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -67,6 +68,9 @@ struct Session {
   /// counted then and what this game has added since. Another game of the same account adds to it
   /// unseen, so each game can take up to the quota.
   std::optional<std::size_t> accountBytes;
+  /// When this game's last change that a table may show was saved. A server's tables are read
+  /// anew for it after that.
+  std::chrono::steady_clock::time_point sharedWriteAt;
 };
 
 }  // namespace hasol
