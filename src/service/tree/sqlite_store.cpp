@@ -20,6 +20,9 @@ constexpr int kLockWaitMilliseconds = 4000;
 constexpr std::chrono::milliseconds kLockRetry{10};
 /// SQLite would take an empty file for a new database.
 constexpr std::chrono::milliseconds kLongestEmptyMaking{1000};
+/// Of the page cache of each connection, which SQLite fills only as it reads. A server's writer
+/// goes through every player's record, and reads that miss it go to the system.
+constexpr int kCacheKibibytes = 64 << 10;
 
 /// Runs `work` and words SQLite's exceptions for the user.
 template <typename Work>
@@ -73,6 +76,7 @@ SQLite::Database OpenDatabase(const fs::path& file, Durability durability) {
   CheckSound(db);
   db.exec(durability == Durability::Disk ? "PRAGMA synchronous = FULL"
                                          : "PRAGMA synchronous = OFF");
+  db.exec(fmt::format("PRAGMA cache_size = -{}", kCacheKibibytes));
   UseWriteAheadLog(db);
   db.exec(
       "CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
