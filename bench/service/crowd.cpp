@@ -8,7 +8,6 @@
 namespace hasol::load {
 namespace {
 
-constexpr std::size_t kThreads = 2;
 constexpr int kDialsAtOnce = 32;
 /// The statuses of a table's batch stand before the table, which is not worth searching.
 constexpr std::size_t kSearchedBytes = 4096;
@@ -113,10 +112,10 @@ void Bot::ReadNext() {
 }
 
 Tally RunCrowd(const std::vector<std::string>& urls, std::vector<Resident>& residents,
-               std::chrono::seconds duration, const BotMaker& makeBot, bool deflate,
-               const std::function<void()>& connected) {
+               std::chrono::seconds duration, const BotMaker& makeBot, std::size_t threads,
+               bool deflate, const std::function<void()>& connected) {
   std::vector<std::unique_ptr<Troop>> troops;
-  const std::size_t threads = std::max(kThreads, urls.size());
+  threads = std::max(threads, urls.size());
   for (std::size_t i = 0; i < threads; ++i) {
     const std::span share(residents.begin() + residents.size() * i / threads,
                           residents.begin() + residents.size() * (i + 1) / threads);

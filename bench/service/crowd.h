@@ -59,12 +59,13 @@ class Bot {
 
 using BotMaker = std::function<std::unique_ptr<Bot>(boost::asio::io_context&, Resident&, Tally&)>;
 
-/// Connects all the residents, the first troop to the first server, the next to the next and so
-/// on, and offering to compress large messages if `deflate`; calls `connected`, then lets them
-/// play together for the given time.
+/// Shares the residents out among `threads` troops, or one for each server if there are more;
+/// connects the first troop to the first server, the next to the next and so on, offering to
+/// compress large messages if `deflate`; calls `connected`, then lets them play together for the
+/// given time.
 Tally RunCrowd(
     const std::vector<std::string>& urls, std::vector<Resident>& residents,
-    std::chrono::seconds duration, const BotMaker& makeBot, bool deflate = true,
-    const std::function<void()>& connected = [] {});
+    std::chrono::seconds duration, const BotMaker& makeBot, std::size_t threads,
+    bool deflate = true, const std::function<void()>& connected = [] {});
 
 }  // namespace hasol::load

@@ -32,6 +32,7 @@ struct Options {
   bool plain = false;
   std::filesystem::path meetingPlace;
   int generators = 1;
+  int threads = 2;
 };
 
 constexpr auto kMeetingPatience = 30min;
@@ -61,8 +62,8 @@ void MeasureEcho(const Options& options) {
   const EchoServer server;
   const std::string key = NewKey();
   std::vector<Resident> residents(options.players, {key, UserIdOf(key)});
-  const Tally tally =
-      RunCrowd({server.Url()}, residents, std::chrono::seconds(options.seconds), MarkReaders());
+  const Tally tally = RunCrowd({server.Url()}, residents, std::chrono::seconds(options.seconds),
+                               MarkReaders(), options.threads);
   fmt::print("{}\n", tally.answers / options.seconds);
 }
 
@@ -77,13 +78,14 @@ void MeasureServer(const Options& options) {
   const BotMaker bots = plays ? Players() : options.mode == "reads" ? MarkReaders() : GoldSavers();
   const std::chrono::seconds duration(options.seconds);
   std::future<Sightings> sightings;
-  Tally tally = RunCrowd(options.urls, residents, duration, bots, !options.plain, [&] {
-    Meet(options);
-    if (!options.probe) return;
-    sightings =
-        std::async(std::launch::async, WatchAcross, options.urls.front(), options.urls.back(),
-                   std::cref(probe[0]), std::cref(probe[1]), SteadyClock::now() + duration);
-  });
+  Tally tally =
+      RunCrowd(options.urls, residents, duration, bots, options.threads, !options.plain, [&] {
+        Meet(options);
+        if (!options.probe) return;
+        sightings =
+            std::async(std::launch::async, WatchAcross, options.urls.front(), options.urls.back(),
+                       std::cref(probe[0]), std::cref(probe[1]), SteadyClock::now() + duration);
+      });
   const int lost = CountLostWrites(*store, residents);
 
   if (plays) {
@@ -138,6 +140,10 @@ int main(int argc, char** argv) {
                      "A folder where the load generators wait for each other before they play");
   program.add_option("--generators", options.generators, "How many meet there")
       ->check(CLI::Range(1, 16));
+  program
+      .add_option("--threads", options.threads,
+                  "Threads that play the players, each its share; at least one for each server")
+      ->check(CLI::Range(1, 64));
   return hasol::RunProgram(program, argc, argv, [&] {
     options.mode == "echo" ? MeasureEcho(options) : MeasureServer(options);
   });
