@@ -77,5 +77,36 @@ TEST(Topics, EverySubscriberHearsTheChangesOfAPathInTheirOrderAndTheLastOfThem) 
   }
 }
 
+TEST(Topics, ChangesThatComeSoonerThanTheSpacingWaitAndOnlyTheNewestIsTold) {
+  using namespace std::chrono_literals;
+  TestDatabase database;
+  Dispatcher dispatcher([&] { return database.Open(); }, SystemTime, {},
+                        [](const std::string&, const Piece&) {});
+  boost::asio::io_context io;
+  auto work = boost::asio::make_work_guard(io);
+  Topics topics(io, dispatcher, 300ms);
+  std::jthread thread([&] { io.run(); });
+  const auto listener = std::make_shared<Listener>();
+  topics.Join("Chat/Message", listener);
+
+  const auto until = [&](int last) {
+    while (listener->Heard().empty() || listener->Heard().back() != last) {
+      std::this_thread::yield();
+    }
+  };
+  // A change after a quiet while is told at once; those that follow wait for the spacing.
+  const auto start = std::chrono::steady_clock::now();
+  topics.Publish("Chat/Message", MakePiece("1"));
+  until(1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
+  for (int change = 2; change <= 20; ++change) {
+    topics.Publish("Chat/Message", MakePiece(std::to_string(change)));
+  }
+  until(20);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+  EXPECT_EQ(listener->Heard(), (std::vector<int>{1, 20}));
+  work.reset();
+}
+
 }  // namespace
 }  // namespace hasol::service_test

@@ -18,6 +18,10 @@ namespace {
 
 namespace asio = boost::asio;
 
+/// The subscribers of a path are told of its changes no more often than this, so that a busy chat
+/// costs each player a log a second rather than one at every post.
+constexpr std::chrono::milliseconds kNoticeSpacing{1000};
+
 // Each connection is a file, and a process usually starts with leave for a thousand.
 void AllowAllFiles() {
   rlimit files{};
@@ -88,7 +92,7 @@ class Server::Parts {
   asio::io_context io;
   asio::strand<asio::io_context::executor_type> changes{asio::make_strand(io)};
   Dispatcher dispatcher;
-  Topics topics{io, dispatcher};
+  Topics topics{io, dispatcher, kNoticeSpacing};
   Reception reception;
   std::string url;
   std::vector<std::jthread> threads;

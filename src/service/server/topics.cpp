@@ -2,6 +2,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <functional>
 
 namespace hasol {
@@ -35,15 +36,30 @@ void Topics::Publish(const std::string& path, Piece message) {
   if (topic == shard.topics.end()) return;
   topic->second.latest = std::move(message);
   // One round at a time: a busy server tells of fewer changes rather than answer more slowly.
-  if (!topic->second.telling) BeginRound(path, topic->second);
+  if (!topic->second.telling && !topic->second.roundDue) BeginRoundSoon(path, topic->second);
 }
 
 Topics::Shard& Topics::ShardOf(const std::string& path) {
   return shards[std::hash<std::string>{}(path) % shards.size()];
 }
 
+void Topics::BeginRoundSoon(const std::string& path, Topic& topic) {
+  const auto next = topic.roundBegan + roundSpacing;
+  if (std::chrono::steady_clock::now() >= next) return BeginRound(path, topic);
+  topic.roundDue = true;
+  const auto timer = std::make_shared<boost::asio::steady_timer>(io, next);
+  timer->async_wait([this, path, timer](boost::system::error_code) {
+    Shard& shard = ShardOf(path);
+    const std::lock_guard lock(shard.mutex);
+    Topic& due = shard.topics.at(path);
+    due.roundDue = false;
+    BeginRound(path, due);
+  });
+}
+
 void Topics::BeginRound(const std::string& path, Topic& topic) {
   topic.telling = topic.latest;
+  topic.roundBegan = std::chrono::steady_clock::now();
   boost::asio::post(io, [this, path] { TellFrom(path, nullptr); });
 }
 
@@ -58,7 +74,8 @@ void Topics::TellFrom(const std::string& path, const std::shared_ptr<Subscriber>
   if (next != topic.subscribers.end()) {
     boost::asio::post(io, [this, path, rest = *next] { TellFrom(path, rest); });
   } else if (topic.telling != topic.latest) {
-    BeginRound(path, topic);
+    topic.telling = nullptr;
+    BeginRoundSoon(path, topic);
   } else {
     topic.telling = nullptr;
     DropIfUnused(shard, path);
@@ -67,7 +84,7 @@ void Topics::TellFrom(const std::string& path, const std::shared_ptr<Subscriber>
 
 void Topics::DropIfUnused(Shard& shard, const std::string& path) {
   const Topic& topic = shard.topics.at(path);
-  if (!topic.subscribers.empty() || topic.telling) return;
+  if (!topic.subscribers.empty() || topic.telling || topic.roundDue) return;
   shard.topics.erase(path);
   dispatcher.Forget(path);
 }

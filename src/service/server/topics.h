@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,7 +27,11 @@ class Subscriber {
 
 class Topics {
  public:
-  Topics(boost::asio::io_context& io, Dispatcher& dispatcher) : io(io), dispatcher(dispatcher) {}
+  /// A round of telling the subscribers of a path begins no sooner than `roundSpacing` after the
+  /// last one began: a change that comes sooner waits, and only the newest is told.
+  Topics(boost::asio::io_context& io, Dispatcher& dispatcher,
+         std::chrono::milliseconds roundSpacing = {})
+      : io(io), dispatcher(dispatcher), roundSpacing(roundSpacing) {}
 
   /// The subscriber is told the value as soon as it is known.
   void Join(const std::string& path, const std::shared_ptr<Subscriber>& subscriber);
@@ -41,6 +46,9 @@ class Topics {
     Piece latest;
     /// What the running round of telling began with; null between rounds.
     Piece telling;
+    std::chrono::steady_clock::time_point roundBegan;
+    /// Whether a timer waits to begin the next round.
+    bool roundDue = false;
   };
 
   struct Shard {
@@ -49,6 +57,8 @@ class Topics {
   };
 
   Shard& ShardOf(const std::string& path);
+  /// Between rounds, with the path's shard locked.
+  void BeginRoundSoon(const std::string& path, Topic& topic);
   void BeginRound(const std::string& path, Topic& topic);
   void TellFrom(const std::string& path, const std::shared_ptr<Subscriber>& first);
   /// With the path's shard locked.
@@ -56,6 +66,7 @@ class Topics {
 
   boost::asio::io_context& io;
   Dispatcher& dispatcher;
+  std::chrono::milliseconds roundSpacing;
   std::array<Shard, 64> shards;
 };
 
