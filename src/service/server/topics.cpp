@@ -1,5 +1,6 @@
 #include "service/server/topics.h"
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -9,7 +10,10 @@ namespace hasol {
 namespace {
 
 // Telling thousands takes far longer than a request may wait, so requests get a turn in between.
-constexpr int kToldPerTurn = 16;
+constexpr std::size_t kToldPerTurn = 16;
+/// With a spacing, a round is spread over half of it, a turn every so often, so that its messages
+/// do not leave all at once and fill the way for the answers.
+constexpr std::chrono::milliseconds kTurnPause{1};
 
 }  // namespace
 
@@ -68,10 +72,18 @@ void Topics::TellFrom(const std::string& path, const std::shared_ptr<Subscriber>
   const std::lock_guard lock(shard.mutex);
   Topic& topic = shard.topics.at(path);
   auto next = topic.subscribers.lower_bound(first);
-  for (int told = 0; told < kToldPerTurn && next != topic.subscribers.end(); ++told, ++next) {
+  const std::size_t turns = roundSpacing / 2 / kTurnPause;
+  const std::size_t perTurn =
+      turns == 0 ? kToldPerTurn
+                 : std::max(kToldPerTurn, (topic.subscribers.size() + turns - 1) / turns);
+  for (std::size_t told = 0; told < perTurn && next != topic.subscribers.end(); ++told, ++next) {
     (*next)->Tell(path, topic.latest);
   }
-  if (next != topic.subscribers.end()) {
+  if (next != topic.subscribers.end() && turns > 0) {
+    const auto pause = std::make_shared<boost::asio::steady_timer>(io, kTurnPause);
+    pause->async_wait(
+        [this, path, pause, rest = *next](boost::system::error_code) { TellFrom(path, rest); });
+  } else if (next != topic.subscribers.end()) {
     boost::asio::post(io, [this, path, rest = *next] { TellFrom(path, rest); });
   } else if (topic.telling != topic.latest) {
     topic.telling = nullptr;
