@@ -108,5 +108,30 @@ TEST(Topics, ChangesThatComeSoonerThanTheSpacingWaitAndOnlyTheNewestIsTold) {
   work.reset();
 }
 
+TEST(Topics, WithASpacingARoundOfManySubscribersIsSpreadOverHalfOfIt) {
+  using namespace std::chrono_literals;
+  TestDatabase database;
+  Dispatcher dispatcher([&] { return database.Open(); }, SystemTime, {},
+                        [](const std::string&, const Piece&) {});
+  boost::asio::io_context io;
+  auto work = boost::asio::make_work_guard(io);
+  Topics topics(io, dispatcher, 400ms);
+  std::jthread thread([&] { io.run(); });
+  std::vector<std::shared_ptr<Listener>> listeners;
+  for (int i = 0; i < 2000; ++i) {
+    listeners.push_back(std::make_shared<Listener>());
+    topics.Join("Chat/Message", listeners.back());
+  }
+
+  // 2,000 in turns of 16, a millisecond apart, take 125 of them; without the spacing, one go.
+  const auto start = std::chrono::steady_clock::now();
+  topics.Publish("Chat/Message", MakePiece("1"));
+  for (const auto& listener : listeners) {
+    while (listener->Heard().empty()) std::this_thread::yield();
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 120ms);
+  work.reset();
+}
+
 }  // namespace
 }  // namespace hasol::service_test
