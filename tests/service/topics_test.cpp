@@ -5,6 +5,7 @@
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -32,16 +33,35 @@ class Listener final : public Subscriber {
   std::vector<int> heard;
 };
 
+/// Topics with a dispatcher of their own, on an `io_context` run by so many threads.
+class Telling {
+ public:
+  explicit Telling(int threads, std::chrono::milliseconds spacing = {})
+      : topics(io, dispatcher, spacing) {
+    for (int i = 0; i < threads; ++i) runners.emplace_back([this] { io.run(); });
+  }
+  ~Telling() { Finish(); }
+
+  /// Lets the threads end once all that was posted has run.
+  void Finish() {
+    work.reset();
+    runners.clear();
+  }
+
+  TestDatabase database;
+  Dispatcher dispatcher{
+      [this] { return database.Open(); }, SystemTime, {}, [](const std::string&, const Piece&) {}};
+  boost::asio::io_context io;
+  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work =
+      boost::asio::make_work_guard(io);
+  Topics topics;
+  std::vector<std::jthread> runners;
+};
+
 TEST(Topics, EverySubscriberHearsTheChangesOfAPathInTheirOrderAndTheLastOfThem) {
   constexpr int kChanges = 2000;
-  TestDatabase database;
-  Dispatcher dispatcher([&] { return database.Open(); }, SystemTime, {},
-                        [](const std::string&, const Piece&) {});
-  boost::asio::io_context io;
-  auto work = boost::asio::make_work_guard(io);
-  Topics topics(io, dispatcher);
-  std::vector<std::jthread> threads;
-  for (int i = 0; i < 4; ++i) threads.emplace_back([&] { io.run(); });
+  Telling telling(4);
+  Topics& topics = telling.topics;
 
   std::vector<std::shared_ptr<Listener>> listeners;
   for (int i = 0; i < 64; ++i) {
@@ -67,8 +87,7 @@ TEST(Topics, EverySubscriberHearsTheChangesOfAPathInTheirOrderAndTheLastOfThem) 
   }
   churn.request_stop();
   churn.join();
-  work.reset();
-  for (std::jthread& thread : threads) thread.join();
+  telling.Finish();
 
   for (const auto& listener : listeners) {
     const std::vector<int> heard = listener->Heard();
@@ -79,13 +98,8 @@ TEST(Topics, EverySubscriberHearsTheChangesOfAPathInTheirOrderAndTheLastOfThem) 
 
 TEST(Topics, ChangesThatComeSoonerThanTheSpacingWaitAndOnlyTheNewestIsTold) {
   using namespace std::chrono_literals;
-  TestDatabase database;
-  Dispatcher dispatcher([&] { return database.Open(); }, SystemTime, {},
-                        [](const std::string&, const Piece&) {});
-  boost::asio::io_context io;
-  auto work = boost::asio::make_work_guard(io);
-  Topics topics(io, dispatcher, 300ms);
-  std::jthread thread([&] { io.run(); });
+  Telling telling(1, 300ms);
+  Topics& topics = telling.topics;
   const auto listener = std::make_shared<Listener>();
   topics.Join("Chat/Message", listener);
 
@@ -105,18 +119,12 @@ TEST(Topics, ChangesThatComeSoonerThanTheSpacingWaitAndOnlyTheNewestIsTold) {
   until(20);
   EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
   EXPECT_EQ(listener->Heard(), (std::vector<int>{1, 20}));
-  work.reset();
 }
 
 TEST(Topics, WithASpacingARoundOfManySubscribersIsSpreadOverHalfOfIt) {
   using namespace std::chrono_literals;
-  TestDatabase database;
-  Dispatcher dispatcher([&] { return database.Open(); }, SystemTime, {},
-                        [](const std::string&, const Piece&) {});
-  boost::asio::io_context io;
-  auto work = boost::asio::make_work_guard(io);
-  Topics topics(io, dispatcher, 400ms);
-  std::jthread thread([&] { io.run(); });
+  Telling telling(1, 400ms);
+  Topics& topics = telling.topics;
   std::vector<std::shared_ptr<Listener>> listeners;
   for (int i = 0; i < 2000; ++i) {
     listeners.push_back(std::make_shared<Listener>());
@@ -130,7 +138,6 @@ TEST(Topics, WithASpacingARoundOfManySubscribersIsSpreadOverHalfOfIt) {
     while (listener->Heard().empty()) std::this_thread::yield();
   }
   EXPECT_GE(std::chrono::steady_clock::now() - start, 120ms);
-  work.reset();
 }
 
 }  // namespace
