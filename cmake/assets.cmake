@@ -15,3 +15,11 @@ add_custom_command(
   DEPENDS ${asset_sources} ${CMAKE_BINARY_DIR}/asset_sources.txt
   COMMENT "Building the assets")
 add_custom_target(assets ALL DEPENDS assets.stamp)
+
+# The fonts travel with the other assets, so that an installed folder needs nothing beside it.
+set(HASOL_FONTS NanumSquareRoundB NanumSquareRoundEB NanumBrush NanumBarunGothicBold)
+foreach(font ${HASOL_FONTS})
+  find_file(${font}_FILE ${font}.ttf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/nanum nanum TTF)
+  configure_file(${${font}_FILE} ${HASOL_ASSET_DIR}/fonts/${font}.ttf COPYONLY)
+endforeach()
