@@ -1,10 +1,10 @@
 # What a desktop and a service manager need of the programs, and the Debian packages `hasol` (the
 # game) and `hasol-server` (the server and hasol-admin), made by `cpack` in the build folder.
 #
-# The components: `game` and `server` are the packages; `folder`, `drive` and `fonts` go only into
-# a folder.
-# Files marked EXCLUDE_FROM_ALL go only into a package, which lives under /usr: there the fonts are
-# links to the system's and the server has its unit and its system user.
+# The components `game` and `server` are the packages; `folder`, `drive` and `fonts` go only into a
+# folder. Files marked EXCLUDE_FROM_ALL go only into a package, which lives under /usr: there the
+# game is one of the system's games, its fonts are links to the system's, and the server has its
+# unit and its system user.
 
 find_program(HASOL_RSVG rsvg-convert REQUIRED)
 find_program(HASOL_HELP2MAN help2man)
