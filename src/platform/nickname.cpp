@@ -1,8 +1,14 @@
 #include "platform/nickname.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/uversion.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/text.h"
@@ -46,6 +52,47 @@ bool IsUnseen(char32_t character) {
          });
 }
 
+icu::StringPiece Piece(std::string_view text) {
+  return {text.data(), static_cast<std::int32_t>(text.size())};
+}
+
+/// Shared by all threads, which ICU allows once it is set up, since it is not changed again.
+const USpoofChecker& SpoofChecker() {
+  static USpoofChecker* const checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    USpoofChecker* made = uspoof_open(&status);
+    // Every script alone, and Latin with Han and Hangul (or kana, or Bopomofo); digits of one
+    // system; no mark repeated on one letter, which draws as one.
+    uspoof_setChecks(made, USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS,
+                     &status);
+    uspoof_setRestrictionLevel(made, USPOOF_HIGHLY_RESTRICTIVE);
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    return made;
+  }();
+  return *checker;
+}
+
+const icu::Normalizer2& Composition() {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+  if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+  return *nfc;
+}
+
+bool IsComposed(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const bool composed = Composition().isNormalizedUTF8(Piece(name), status);
+  return U_SUCCESS(status) && composed;
+}
+
+bool KeepsToItsScripts(std::string_view name) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::int32_t failed = uspoof_check2UTF8(&SpoofChecker(), name.data(),
+                                                static_cast<std::int32_t>(name.size()), nullptr,
+                                                &status);
+  return U_SUCCESS(status) && failed == 0;
+}
+
 }  // namespace
 
 bool IsValidNickname(std::string_view name) {
@@ -55,7 +102,36 @@ bool IsValidNickname(std::string_view name) {
   }
   const std::u32string characters = utf8::utf8to32(name);
   return !characters.empty() && characters.size() <= kMaxNicknameLength &&
-         std::ranges::none_of(characters, IsUnseen);
+         std::ranges::none_of(characters, IsUnseen) && IsComposed(name) && KeepsToItsScripts(name);
+}
+
+std::string NormalizeNickname(std::string_view typed) {
+  if (!utf8::is_valid(typed)) return std::string(typed);
+  std::string composed;
+  icu::StringByteSink<std::string> sink(&composed);
+  UErrorCode status = U_ZERO_ERROR;
+  Composition().normalizeUTF8(0, Piece(typed), sink, nullptr, status);
+  return U_SUCCESS(status) ? composed : std::string(typed);
+}
+
+std::string NicknameLook(std::string_view name) {
+  if (!utf8::is_valid(name)) return std::string(name);
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0,
+                                  icu::UnicodeString::fromUTF8(Piece(name)), skeleton,
+                                  &status);
+  std::string look;
+  if (U_FAILURE(status)) return std::string(name);
+  return skeleton.toUTF8String(look);
+}
+
+std::string NicknameLookVersion() {
+  UVersionInfo version;
+  u_getVersion(version);
+  char text[U_MAX_VERSION_STRING_LENGTH];
+  u_versionToString(version, text);
+  return std::string("ICU ") + text;
 }
 
 }  // namespace hasol

@@ -126,7 +126,10 @@ void LoginManager::CloseIntro() {
 void LoginManager::ButtonCreateUser() {
   if (!view.createButton->IsInteractable()) return;  // Enter was pressed twice.
   game.soundMgr->ClickSoundOn();
-  const std::string name = view.userNameInput->Text();
+  // A keyboard may give a Hangul syllable or an accented letter in its parts; the service takes
+  // only the composed form, and the player sees the name as it is stored.
+  const std::string name = NormalizeNickname(view.userNameInput->Text());
+  if (name != view.userNameInput->Text()) view.userNameInput->SetText(name);
   if (name.empty()) return game.uiMgr->ShowNotice(Notice::NicknameEmpty);
   if (!IsValidNickname(name)) return game.uiMgr->ShowNotice(Notice::NicknameInvalid);
 
@@ -136,8 +139,10 @@ void LoginManager::ButtonCreateUser() {
     if (reply.status == DbReply::Status::Cancelled) return;
     if (!reply.Ok()) return ShowStatus("task faulted");
     // His own, written by an attempt whose index step failed, is his to claim again.
+    // One that only looks like another's is refused as well.
+    const std::string look = NicknameLook(name);
     const bool taken = std::ranges::any_of(reply.value.Children(), [&](const DbChild& user) {
-      return user.key != userID && user.value.Child("username/name").Text() == name;
+      return user.key != userID && NicknameLook(user.value.Child("username/name").Text()) == look;
     });
     taken ? RefuseTakenNickname() : ClaimNickname(name);
   });

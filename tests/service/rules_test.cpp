@@ -1,6 +1,8 @@
 // The access rules, tried as a changed client would try them.
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <boost/algorithm/string/replace.hpp>
 
 #include "platform/chat_log.h"
@@ -243,6 +245,31 @@ TEST_F(Rules, ANicknameHasOneOwner) {
   EXPECT_TRUE(third.Write(path, Text("a/b")).Ok());
 }
 
+TEST_F(Rules, ANicknameThatLooksLikeAHeldOneIsRefused) {
+  Player holder = Start("holder");
+  holder.Join("Alice");
+  for (int i = 0; const char* name : {"하솔팬", "Caf\u00E9"}) {
+    Player player = Start(fmt::format("holder{}", i++));
+    player.Join(name);
+  }
+  Player third = Start("third");
+  third.SignIn();
+  const std::string path = "users/" + third.id + "/username/name";
+  const char* lookalikes[] = {
+      "Alice",
+      "AIice",                                             // a capital I
+      "\u0410lice",                                        // a Cyrillic А
+      "\u1112\u1161\u1109\u1169\u11AF\u1111\u1162\u11AB",  // 하솔팬 in its parts
+      "Cafe\u0301",                                        // an e and an accent
+      "Caf\u00E9",
+      "연습 상대 l호",  // a house rival's name with an l for the 1
+  };
+  for (const char* name : lookalikes) {
+    EXPECT_EQ(third.Write(path, Text(name)).status, Status::Refused) << name;
+  }
+  EXPECT_TRUE(third.Write(path, Text("Alicia")).Ok());
+}
+
 TEST_F(Rules, TheCounterRisesByOneAndOnceForEachPlayer) {
   Player third = Start("third");
   third.SignIn();
@@ -315,6 +342,37 @@ TEST(Nickname, CountsCharactersAndKeepsOutWhatBreaksRowsAndPosts) {
         "하솔팬\u3164", "\u115F하솔팬", "하솔\uFEFF팬", "하솔\u00AD팬", "하솔팬\uFE0F",
         "하솔\U000E0041팬", "하솔\u2009팬"}) {
     EXPECT_FALSE(IsValidNickname(name)) << name;
+  }
+}
+
+TEST(Nickname, IsComposedAndKeepsToTheScriptsOneNameMayMix) {
+  for (const char* name : {"하솔", "Alice", "하솔Kim", "하솔Kim99", "Caf\u00E9", "Алиса", "Αθηνά",
+                           "東方神起", "とうほう", "김A 1", "ㅋㅋ", "Straße", "O'Brien"}) {
+    EXPECT_TRUE(IsValidNickname(name)) << name;
+  }
+  const char* refused[] = {
+      "\u1112\u1161\u1109\u1169\u11AF",  // 하솔 in its parts
+      "Cafe\u0301",                      // é as an e and an accent
+      "\u0410lice",                      // a Cyrillic А among Latin letters
+      "Al\u03B9ce",                      // a Greek ι
+      "하솔\u0430",                      // Hangul and Cyrillic
+      "Alix\u0301\u0301",                // one accent twice on one letter
+      "1\u0661",                         // digits of two systems
+  };
+  for (const char* name : refused) EXPECT_FALSE(IsValidNickname(name)) << name;
+}
+
+TEST(Nickname, IsSentComposedAndLooksLikeWhatItCouldPassFor) {
+  EXPECT_EQ(NormalizeNickname("\u1112\u1161\u1109\u1169\u11AF"), "하솔");
+  EXPECT_EQ(NormalizeNickname("Cafe\u0301"), "Caf\u00E9");
+  EXPECT_EQ(NormalizeNickname("\xEA\xB0"), "\xEA\xB0");
+  const std::pair<const char*, const char*> alike[] = {
+      {"Alice", "AIice"},      {"Alice", "\u0410lice"}, {"Caf\u00E9", "Cafe\u0301"},
+      {"하솔", "\u1112\u1161\u1109\u1169\u11AF"}, {"rn", "m"}, {"O0", "0O"},
+  };
+  for (const auto& [name, other] : alike) EXPECT_EQ(NicknameLook(name), NicknameLook(other)) << other;
+  for (const auto& [name, other] : {std::pair{"Alice", "alice"}, {"하솔", "하솔 "}, {"나", "너"}}) {
+    EXPECT_NE(NicknameLook(name), NicknameLook(other)) << other;
   }
 }
 

@@ -202,6 +202,37 @@ TEST_F(Stored, APlayerCannotGiveTheServiceWorkThatNobodyElseShares) {
   EXPECT_THAT(Run(session, reads), testing::Each(Outcome::Ok));
 }
 
+TEST_F(Stored, ADatabaseOfTheEarlierFormatLearnsWhatItsNamesLookLikeAndKeepsThemAll) {
+  admin.Set("users/a/username/name", Text("Alice"));
+  admin.Set("users/b/username/name", Text("AIice"));
+  {
+    // What the earlier format holds: the names and their index, but not what they look like.
+    const std::unique_ptr<Store> store = database.Open();
+    const RowRange looks{"/_looks/", "/_looks0"};
+    std::vector<std::string> removed{"/_service/looks/"};
+    for (const Row& row : store->Load({&looks, 1})) removed.push_back(row.path);
+    ASSERT_EQ(removed.size(), 3U);
+    store->Begin();
+    store->Commit({}, removed);
+  }
+  const auto taken = [&](const std::string& name) {
+    const std::unique_ptr<Store> store = database.Open();
+    return Tree(*store, Tree::Mode::Read).IsNicknameTaken(name);
+  };
+  EXPECT_FALSE(taken("\u0410lice"));
+
+  Operator reopened(database.Open());
+  EXPECT_TRUE(taken("\u0410lice"));
+  EXPECT_FALSE(taken("Alicia"));
+  EXPECT_EQ(reopened.Get("users/a/username/name"), Text("Alice"));
+  EXPECT_EQ(reopened.Get("users/b/username/name"), Text("AIice"));
+  // The look is held while either holds it.
+  reopened.Remove("users/a/username/name");
+  EXPECT_TRUE(taken("\u0410lice"));
+  reopened.Remove("users/b/username/name");
+  EXPECT_FALSE(taken("\u0410lice"));
+}
+
 TEST(OrderedRead, AscendsByTheChildWithTiesByKeyAndThoseWithoutItFirst) {
   const DbValue ordered = OrderedBy(Json(R"({"a": {"s": "1"}, "b": {"s": 10}, "c": {"s": 9.5},
       "d": {"s": 10}, "e": {"t": 0}, "f": {"s": -1}})"),

@@ -4,6 +4,7 @@
 #include <boost/algorithm/hex.hpp>
 #include <charconv>
 
+#include "platform/nickname.h"
 #include "service/tree/json.h"
 
 namespace hasol {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kRevisions = "_revisions";
 constexpr const char* kNames = "_names";
+constexpr const char* kLooks = "_looks";
 
 std::string RowPrefix(const Path& path) {
   std::string prefix = "/";
@@ -164,7 +166,19 @@ void Tree::MakeWayFor(const Path& path) {
 
 bool Tree::IsNicknameTaken(const std::string& nickname) {
   UpdateNames();
-  return Get({kNames, NameKey(nickname)}).Exists();
+  return Get({kNames, NameKey(nickname)}).Exists() ||
+         Get({kLooks, NameKey(NicknameLook(nickname))}).Exists();
+}
+
+void Tree::IndexLooks() {
+  UpdateNames();
+  Set({kLooks}, DbValue());
+  const DbValue names = Get({kNames});
+  for (const DbChild& name : names.Children()) {
+    for (const DbChild& user : name.value.Children()) {
+      Set({kLooks, NameKey(NicknameLook(user.value.Text())), user.key}, user.value);
+    }
+  }
 }
 
 void Tree::Commit() {
@@ -216,9 +230,16 @@ void Tree::UpdateNames() {
   for (const auto& [row, before] : std::exchange(renamed, {})) {
     const Path path = ParsePath(row).value_or(Path());
     if (!IsAt(path, {"users", "*", "username", "name"})) continue;
-    if (before) Set({kNames, NameKey(ParseLeaf(*before).Text()), path[1]}, DbValue());
+    if (before) {
+      const std::string old = ParseLeaf(*before).Text();
+      Set({kNames, NameKey(old), path[1]}, DbValue());
+      Set({kLooks, NameKey(NicknameLook(old)), path[1]}, DbValue());
+    }
     const DbValue name = Get(path);
-    if (name.Exists()) Set({kNames, NameKey(name.Text()), path[1]}, DbValue(name.Text()));
+    if (name.Exists()) {
+      Set({kNames, NameKey(name.Text()), path[1]}, DbValue(name.Text()));
+      Set({kLooks, NameKey(NicknameLook(name.Text())), path[1]}, DbValue(name.Text()));
+    }
   }
 }
 

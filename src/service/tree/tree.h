@@ -6,6 +6,7 @@
 //                               a player's record apart (users/<user id>/user_info), which no
 //                               table shows
 //   _names/<nickname>/<user id> one entry for every users/<user id>/username/name
+//   _looks/<look>/<user id>     the same, by what the name looks like (`NicknameLook`)
 #pragma once
 
 #include <map>
@@ -46,7 +47,10 @@ class Tree {
   /// Removes a leaf that stands where a branch on the way to `path` has to be.
   void MakeWayFor(const Path& path);
 
+  /// Whether a player holds the nickname, or one that looks the same.
   bool IsNicknameTaken(const std::string& nickname);
+  /// Lists every held nickname under `_looks` again, as `NicknameLook` sees it now.
+  void IndexLooks();
 
   void Commit();
 

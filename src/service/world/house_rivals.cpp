@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/nickname.h"
+
 namespace hasol {
 namespace {
 
@@ -104,8 +106,9 @@ void AddHouseRivals(Tree& tree) {
 }
 
 bool IsHouseRivalName(std::string_view name) {
+  const std::string look = NicknameLook(name);
   for (int index = 1; index <= kHouseRivals; ++index) {
-    if (name == RivalName(index)) return true;
+    if (name == RivalName(index) || look == NicknameLook(RivalName(index))) return true;
   }
   return false;
 }

@@ -15,6 +15,7 @@ inline constexpr int kRivalsPerClass = 3;
 inline constexpr int kHouseRivals = kDuelClasses * kRivalsPerClass;
 
 void AddHouseRivals(Tree& tree);
+/// Whether the name is one of theirs, or looks the same (`NicknameLook`).
 bool IsHouseRivalName(std::string_view name);
 
 }  // namespace hasol

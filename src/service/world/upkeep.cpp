@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "platform/nickname.h"
 #include "service/tree/tree.h"
 #include "service/world/house_rivals.h"
 
@@ -14,9 +15,21 @@ constexpr std::int64_t kFormat = 1;
 constexpr int kFirstForumCoupon = 11;
 constexpr int kLastForumCoupon = 30;
 
-}  // namespace
+/// Lists the names held under the looks that this version of the game sees in them, once for a
+/// database of an older version and again when the tables behind the looks change. Two names that
+/// looked alike to the older version both keep standing.
+void IndexLooks(Store& store) {
+  const Path indexed{"_service", "looks"};
+  const DbValue version(NicknameLookVersion());
+  if (ReadSubtree(store, indexed) == version) return;
+  Tree tree(store, Tree::Mode::Write);
+  if (tree.Get(indexed) == version) return;  // Another process was quicker.
+  tree.IndexLooks();
+  tree.Set(indexed, version);
+  tree.Commit();
+}
 
-void FoundWorld(Store& store) {
+void Found(Store& store) {
   const Path format{"_service", "format"};
   if (const DbValue found = ReadSubtree(store, format); found.Exists()) {
     if (AsInteger(found) == kFormat) return;
@@ -37,6 +50,13 @@ void FoundWorld(Store& store) {
   }
   AddHouseRivals(tree);
   tree.Commit();
+}
+
+}  // namespace
+
+void FoundWorld(Store& store) {
+  Found(store);
+  IndexLooks(store);
 }
 
 void CountDays(Store& store, std::int64_t today) {

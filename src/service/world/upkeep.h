@@ -7,7 +7,8 @@
 
 namespace hasol {
 
-/// Gives a new database the version, the counters, the switches and the house rivals, once.
+/// Gives a new database the version, the counters, the switches and the house rivals, once, and
+/// brings the index of the nicknames' looks up to date.
 void FoundWorld(Store& store);
 
 /// Raises the day counter by the days since it was last raised, unless SysDate/automatic is 0.
