@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/chat_log.h"
+#include "platform/nickname.h"
 #include "platform/record_keys.h"
 #include "platform/shared_tables.h"
 #include "service/net/address.h"
@@ -315,6 +316,41 @@ TEST_F(Spread, ANameThatCouldPassForAnotherIsRefused) {
   old.PlayUntil([&] {
     return admin.Get("Chat/Message").Text().find("옛 이름  : 안녕") != std::string::npos;
   });
+}
+
+TEST_F(Spread, ANameThatLooksLikeAHeldOneIsRefused) {
+  // Each player who has a name posts once, as the game would show it.
+  const auto post = [&](Player& player, const std::string& name) {
+    const std::string log = admin.Get("Chat/Message").Text();
+    player.Write("Chat/Message", Text(AppendChatPost(log, MakeChatPost(1, name, "안녕"))));
+  };
+  for (int i = 0; const char* name : {"Alice", "하솔팬", "Caf\u00E9"}) {
+    Player holder = From(0, fmt::format("holder{}", i++));
+    holder.Join(name);
+    post(holder, name);
+  }
+  const char* copies[] = {"Alice",      "AIice",
+                          "\u0410lice", "\u1112\u1161\u1109\u1169\u11AF\u1111\u1162\u11AB",
+                          "Cafe\u0301", "Al\u03B9ce"};
+  int refused = 0;
+  for (int i = 0; const char* name : copies) {
+    Player copycat = From(1 + i % 3, fmt::format("copycat{}", i));
+    ++i;
+    copycat.SignIn();
+    const DbReply reply = copycat.Write("users/" + copycat.id + "/username/name", Text(name));
+    if (reply.status == DbReply::Status::Refused) {
+      ++refused;
+    } else {
+      post(copycat, name);
+    }
+  }
+  EXPECT_EQ(refused, std::size(copies));
+  const std::string log = admin.Get("Chat/Message").Text();
+  const auto postedAsAlice = std::ranges::count_if(copies, [&](const std::string& name) {
+    return NicknameLook(name) == NicknameLook("Alice") &&
+           log.find("]" + name + " : ") != std::string::npos;
+  });
+  EXPECT_EQ(postedAsAlice, 1);
 }
 
 TEST_F(Hosted, NothingIsLostOrRepeatedWhenTheServerAndItsDatabaseDie) {
