@@ -143,6 +143,19 @@ TEST_F(StartUp, ANicknameMustBeValidAndOnlyOneOfTwoPlayersWinsIt) {
   EXPECT_EQ(Text("userNameTxt"), "달빛2");
 }
 
+TEST_F(StartUp, ANameTypedInItsPartsIsSentComposedAndRefusedWhenItLooksLikeAHeldOne) {
+  TestPlayer holder(DataFolder(), "Caf\u00E9", "holder");
+  holder.Start();
+  OfferName(*this, "Cafe\u0301");
+  Wait(0.5);
+  EXPECT_EQ(Text("debugTxt"), "아이디 중복입니다. 재입력하세요.");
+  EXPECT_EQ(Text("userNameInput"), "Caf\u00E9");
+
+  OfferName(*this, "2");
+  Wait(0.5);
+  EXPECT_EQ(Database().Get(User("/username/name")), DbValue("Caf\u00E92"));
+}
+
 TEST_F(StartUp, AnAccountWhoseCreationBrokeOffIsCompletedAndKeepsWhatItHas) {
   Database().Set(User("/username/name"), DbValue("청풍"));
   Store({{"15_special", "1234567"}});
