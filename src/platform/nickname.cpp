@@ -87,9 +87,8 @@ bool IsComposed(std::string_view name) {
 
 bool KeepsToItsScripts(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
-  const std::int32_t failed = uspoof_check2UTF8(&SpoofChecker(), name.data(),
-                                                static_cast<std::int32_t>(name.size()), nullptr,
-                                                &status);
+  const std::int32_t failed = uspoof_check2UTF8(
+      &SpoofChecker(), name.data(), static_cast<std::int32_t>(name.size()), nullptr, &status);
   return U_SUCCESS(status) && failed == 0;
 }
 
@@ -118,11 +117,10 @@ std::string NicknameLook(std::string_view name) {
   if (!utf8::is_valid(name)) return std::string(name);
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeString skeleton;
-  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0,
-                                  icu::UnicodeString::fromUTF8(Piece(name)), skeleton,
-                                  &status);
-  std::string look;
+  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, icu::UnicodeString::fromUTF8(Piece(name)),
+                                  skeleton, &status);
   if (U_FAILURE(status)) return std::string(name);
+  std::string look;
   return skeleton.toUTF8String(look);
 }
 

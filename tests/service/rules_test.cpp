@@ -367,10 +367,16 @@ TEST(Nickname, IsSentComposedAndLooksLikeWhatItCouldPassFor) {
   EXPECT_EQ(NormalizeNickname("Cafe\u0301"), "Caf\u00E9");
   EXPECT_EQ(NormalizeNickname("\xEA\xB0"), "\xEA\xB0");
   const std::pair<const char*, const char*> alike[] = {
-      {"Alice", "AIice"},      {"Alice", "\u0410lice"}, {"Caf\u00E9", "Cafe\u0301"},
-      {"하솔", "\u1112\u1161\u1109\u1169\u11AF"}, {"rn", "m"}, {"O0", "0O"},
+      {"Alice", "AIice"},
+      {"Alice", "\u0410lice"},
+      {"Caf\u00E9", "Cafe\u0301"},
+      {"하솔", "\u1112\u1161\u1109\u1169\u11AF"},
+      {"rn", "m"},
+      {"O0", "0O"},
   };
-  for (const auto& [name, other] : alike) EXPECT_EQ(NicknameLook(name), NicknameLook(other)) << other;
+  for (const auto& [name, other] : alike) {
+    EXPECT_EQ(NicknameLook(name), NicknameLook(other)) << other;
+  }
   for (const auto& [name, other] : {std::pair{"Alice", "alice"}, {"하솔", "하솔 "}, {"나", "너"}}) {
     EXPECT_NE(NicknameLook(name), NicknameLook(other)) << other;
   }
