@@ -15,9 +15,9 @@ constexpr std::int64_t kFormat = 1;
 constexpr int kFirstForumCoupon = 11;
 constexpr int kLastForumCoupon = 30;
 
-/// Lists the names held under the looks that this version of the game sees in them, once for a
-/// database of an older version and again when the tables behind the looks change. Two names that
-/// looked alike to the older version both keep standing.
+/// Lists the held names under the looks that this version of the game sees in them: once for a
+/// database of an older version, and again when the tables behind the looks change. Held names that
+/// look alike all keep standing; only a new name is refused for its look.
 void IndexLooks(Store& store) {
   const Path indexed{"_service", "looks"};
   const DbValue version(NicknameLookVersion());
