@@ -30,6 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
@@ -581,6 +582,45 @@ TEST_F(Hosted, OneAddressMakesOnlySoManyAccountsAnHour) {
   player.Join("갑");
   EXPECT_FALSE(admin.Get("_accounts/" + UserIdOf(keys[3])).Exists());
   EXPECT_TRUE(admin.Get("_accounts/" + UserIdOf(keys[4])).Exists());
+}
+
+// A changed client that takes no notice of the refusal and goes on as a game that has joined.
+TEST_F(Hosted, ARefusedSignInSignsNobodyIn) {
+  ServerOptions options;
+  options.perAddress.signUpsPerHour = 1;
+  const Server server = Serve(options);
+  Player honest = Start("a", server.Url());
+  honest.Join("갑");
+  ASSERT_THAT(SignInFrom(server.Url(), "127.0.0.2", NewKey()), HasSubstr(kAnswered));
+  const DbValue before = admin.Get("");
+
+  const std::string key = NewKey();
+  const std::string own = "users/" + UserIdOf(key);
+  const DbValue counter = admin.Get("UserStamp/UserStampVal");
+  const DbValue raised(*AsInteger(counter) + 1);
+  const DbValue entry = DbValue::Branch({{"storyScore", Json("999")}, {"userName", Text("침입")}});
+  Stranger intruder(server.Url(), "127.0.0.2");
+  const std::vector<Request> joins = {
+      {Request::Kind::Write, own + "/username/name", Text("침입")},
+      {Request::Kind::Swap, "UserStamp/UserStampVal", raised, counter},
+      {Request::Kind::Write, own + "/userIndex/index", raised},
+      {Request::Kind::Write, own + "/user_info/63_block", Text("0")},
+      {Request::Kind::Write, "StageRank/all_rank/" + UserIdOf(key), entry},
+      {Request::Kind::Read, own},
+      {Request::Kind::Read, "users/" + honest.id},
+      {Request::Kind::Subscribe, "Chat/Message"},
+  };
+  Batch batch{1, {{Request::Kind::SignIn, key}}};
+  std::ranges::copy(joins, std::back_inserter(batch.requests));
+  const std::string first = intruder.Say(EncodeBatch(batch));
+  EXPECT_THAT(first, HasSubstr("too many new accounts from this address"));
+  EXPECT_THAT(first, Not(HasSubstr(kAnswered)));
+  // And in the batches after, whose number the service would otherwise take for a game's.
+  for (int number = 2; number < 4; ++number) {
+    EXPECT_THAT(intruder.Say(EncodeBatch({number, joins})), Not(HasSubstr(kAnswered))) << number;
+  }
+  EXPECT_EQ(admin.Get(""), before);
+  EXPECT_TRUE(honest.Write(honest.Record("14_gold"), Text("7")).Ok());
 }
 
 TEST_F(Hosted, AnAccountHoldsNoMoreThanItsShare) {

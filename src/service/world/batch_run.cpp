@@ -119,14 +119,16 @@ class BatchRun {
     if (!SignedIn()) {
       const std::int64_t resumed = AsInteger(request.value).value_or(0);
       if (resumed > std::numeric_limits<std::int32_t>::max()) return {Outcome::Refused};
-      session = {userId, resumed};
-      if (!account.IsKnown()) {
+      // Decided before the session is his: a refused sign-in leaves the connection as a stranger.
+      const Session asked{userId, resumed};
+      if (!Account(tree, asked).IsKnown()) {
         if (!scene.mayGrow) return Failure("the world's disk is full; try again later");
         if (!permits.maySignUp) {
           return Failure("too many new accounts from this address; try again later");
         }
         permits.signedUp = true;
       }
+      session = asked;
       session.start = account.CountStart();
     }
     if (userId != session.userId) return {Outcome::Refused};
