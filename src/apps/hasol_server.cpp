@@ -65,6 +65,29 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
           "Free space on a SQLite database's disk below which the world does not grow "
           "(default: 64)")
       ->check(CLI::Range(0, 1 << 30));
+
+  ChatAllowances& chat = options.chat;
+  program
+      .add_option("--chat-burst", chat.account.burst,
+                  "Chat posts that one account may make at once")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option("--chat-posts-per-minute", chat.account.perMinute,
+                  "Chat posts that one account may make in a minute once its burst is spent")
+      ->check(CLI::Range(0, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option("--address-chat-burst", chat.address.burst,
+                  "Chat posts that the accounts of one address may make at once")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option("--address-chat-posts-per-minute", chat.address.perMinute,
+                  "Chat posts that the accounts of one address may make in a minute once their "
+                  "burst is spent")
+      ->check(CLI::Range(0, 1'000'000))
+      ->capture_default_str();
 }
 
 void Serve(const StoreOptions& store, const ServerOptions& options) {

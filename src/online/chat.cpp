@@ -13,6 +13,7 @@
 #include "record/data_manager.h"
 #include "record/db_manager.h"
 #include "record/sound_manager.h"
+#include "record/ui_manager.h"
 
 namespace hasol {
 namespace {
@@ -71,17 +72,26 @@ void DbManager::EndChatMessage() {
   InputField& input = *chatView.chatInput;
   input.Focus();
   if (input.Text().empty()) return;
+  const std::string typed = input.Text();
   SaveChatMessage(MakeChatPost(myRank, game.dataMgr->userName,
-                               FilterWords(input.Text(), engine.settings.filteredWords)));
+                               FilterWords(typed, engine.settings.filteredWords)),
+                  typed);
   input.SetText("");
   chatView.chatList->ScrollTo(chatView.chatList->MaxOffset());
 }
 
-void DbManager::SaveChatMessage(const std::string& cMessage) {
+void DbManager::SaveChatMessage(const std::string& cMessage, const std::string& typed) {
   engine.backend.Transact(
       kChatLog,
       [cMessage](const DbValue& log) { return DbValue(AppendChatPost(log.Text(), cMessage)); },
-      [this, cMessage](const DbReply& reply) {
+      [this, cMessage, typed](const DbReply& reply) {
+        // Posting too fast fails, as does a server that cannot take it now; either way the text
+        // waits in the field to be sent again, unless something else has been typed since.
+        if (reply.status == DbReply::Status::Failed) {
+          game.uiMgr->ShowNotice(Notice::ChatTooFast);
+          if (chatView.chatInput->Text().empty()) chatView.chatInput->SetText(typed);
+          return;
+        }
         // A server may already have told of a later post.
         if (reply.Ok() && chatView.chatText->Text().find(cMessage) == std::string::npos) {
           SetTicker(*chatView.currentChatTxt, cMessage);

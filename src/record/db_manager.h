@@ -110,7 +110,8 @@ class DbManager : public Manager, public RecordWriters {
   void LogSpecialEvent(std::string_view event, std::string parameter, int amount);
   Routine SetNewRankLeaderBoard();
   void ApplyRanking(const DbValue& table);
-  void SaveChatMessage(const std::string& cMessage);
+  /// `typed` is given back to the field if the post fails.
+  void SaveChatMessage(const std::string& cMessage, const std::string& typed);
   void ShowChatMessage(std::string_view cMessage);
 
   bool identityLoaded = false;

@@ -49,6 +49,7 @@ enum class Notice {
   NicknameInvalid,
   LinkNotSet,
   LinkNotOpened,
+  ChatTooFast,
 };
 
 /// Empty for a number that is no notice.

@@ -11,6 +11,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 std::string Posts(int first, int last, std::string_view between = "") {
@@ -68,6 +69,18 @@ TEST_F(ChatFlow, TwoPostsAtOnceBothArrive) {
   EXPECT_THAT(Text("chatText"), HasSubstr("청풍 : 안녕하세요"));
   EXPECT_THAT(Text("chatText"), HasSubstr("달빛 : 반갑습니다"));
   EXPECT_EQ(rival.Text("currentChatTxt"), Text("currentChatTxt"));
+}
+
+TEST_F(ChatFlow, APostTooSoonAfterOthersWaitsInTheFieldWithANotice) {
+  Start();
+  for (int i = 1; i <= 6; ++i) {
+    Post(*this, fmt::format("말{}", i));
+    EXPECT_TRUE(WaitUntil([&] { return Text("chatInput").empty() || i == 6; }, 1));
+  }
+  EXPECT_TRUE(WaitUntil([&] { return Text("chatInput") == "말6"; }, 3)) << Text("chatInput");
+  EXPECT_TRUE(Shows("잠시 후 다시 입력해 주세요.")) << ScreenText();
+  EXPECT_THAT(Log(), HasSubstr("청풍 : 말5"));
+  EXPECT_THAT(Log(), Not(HasSubstr("말6")));
 }
 
 TEST_F(ChatFlow, ALogThatCannotBeCutDoesNotEndTheChat) {

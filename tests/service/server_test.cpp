@@ -584,7 +584,9 @@ TEST_F(Hosted, OneAddressMakesOnlySoManyAccountsAnHour) {
   EXPECT_TRUE(admin.Get("_accounts/" + UserIdOf(keys[4])).Exists());
 }
 
-// A changed client that takes no notice of the refusal and goes on as a game that has joined.
+// A changed client that takes no notice of the refusal and goes on as a game that joins: takes a
+// nickname, an index, a record and a ranking entry, and reads. A hundred such accounts after the
+// allowance is spent become no account at all.
 TEST_F(Hosted, ARefusedSignInSignsNobodyIn) {
   ServerOptions options;
   options.perAddress.signUpsPerHour = 1;
@@ -594,33 +596,80 @@ TEST_F(Hosted, ARefusedSignInSignsNobodyIn) {
   ASSERT_THAT(SignInFrom(server.Url(), "127.0.0.2", NewKey()), HasSubstr(kAnswered));
   const DbValue before = admin.Get("");
 
-  const std::string key = NewKey();
-  const std::string own = "users/" + UserIdOf(key);
-  const DbValue counter = admin.Get("UserStamp/UserStampVal");
-  const DbValue raised(*AsInteger(counter) + 1);
-  const DbValue entry = DbValue::Branch({{"storyScore", Json("999")}, {"userName", Text("침입")}});
-  Stranger intruder(server.Url(), "127.0.0.2");
-  const std::vector<Request> joins = {
-      {Request::Kind::Write, own + "/username/name", Text("침입")},
-      {Request::Kind::Swap, "UserStamp/UserStampVal", raised, counter},
-      {Request::Kind::Write, own + "/userIndex/index", raised},
-      {Request::Kind::Write, own + "/user_info/63_block", Text("0")},
-      {Request::Kind::Write, "StageRank/all_rank/" + UserIdOf(key), entry},
-      {Request::Kind::Read, own},
-      {Request::Kind::Read, "users/" + honest.id},
-      {Request::Kind::Subscribe, "Chat/Message"},
-  };
-  Batch batch{1, {{Request::Kind::SignIn, key}}};
-  std::ranges::copy(joins, std::back_inserter(batch.requests));
-  const std::string first = intruder.Say(EncodeBatch(batch));
-  EXPECT_THAT(first, HasSubstr("too many new accounts from this address"));
-  EXPECT_THAT(first, Not(HasSubstr(kAnswered)));
-  // And in the batches after, whose number the service would otherwise take for a game's.
-  for (int number = 2; number < 4; ++number) {
-    EXPECT_THAT(intruder.Say(EncodeBatch({number, joins})), Not(HasSubstr(kAnswered))) << number;
+  constexpr int kIntruders = 100;
+  for (int i = 0; i < kIntruders; ++i) {
+    const std::string key = NewKey();
+    const std::string own = "users/" + UserIdOf(key);
+    const std::string name = fmt::format("침입{}", i);
+    const DbValue counter = admin.Get("UserStamp/UserStampVal");
+    const DbValue raised(*AsInteger(counter) + 1);
+    const DbValue entry = Json(fmt::format(
+        R"({{"userIndex": {}, "userName": "{}", "userState": 1, "userLevel": 3, "storyScore": 2,
+            "stageScore": 100, "equipInfo": "-1.-1.-1/-1.-1.-1/-1.-1.-1", "pvpClass": 12}})",
+        raised.Text(), name));
+    const std::vector<Request> joins = {
+        {Request::Kind::Write, own + "/username/name", Text(name)},
+        {Request::Kind::Swap, "UserStamp/UserStampVal", raised, counter},
+        {Request::Kind::Write, own + "/userIndex/index", raised},
+        {Request::Kind::Write, own + "/user_info/63_block", Text("0")},
+        {Request::Kind::Write, own + "/user_info/64_random_val", Text("1")},
+        {Request::Kind::Write, "StageRank/all_rank/" + UserIdOf(key), entry},
+        {Request::Kind::Read, own},
+        {Request::Kind::Read, "users/" + honest.id},
+        {Request::Kind::Subscribe, "Chat/Message"},
+    };
+    Stranger intruder(server.Url(), "127.0.0.2");
+    Batch batch{1, {{Request::Kind::SignIn, key}}};
+    std::ranges::copy(joins, std::back_inserter(batch.requests));
+    const std::string first = intruder.Say(EncodeBatch(batch));
+    ASSERT_THAT(first, HasSubstr("too many new accounts from this address"));
+    EXPECT_THAT(first, Not(HasSubstr(kAnswered))) << i;
+    // And in the batch after, whose number the service would otherwise take for a game's.
+    EXPECT_THAT(intruder.Say(EncodeBatch({2, joins})), Not(HasSubstr(kAnswered))) << i;
   }
+  EXPECT_EQ(admin.Get("users").Children().size(), 1u);
+  EXPECT_EQ(admin.Get("StageRank/all_rank").Children().size(), 0u);
   EXPECT_EQ(admin.Get(""), before);
   EXPECT_TRUE(honest.Write(honest.Record("14_gold"), Text("7")).Ok());
+}
+
+// As a changed client posts: a read and a swap, again and again, as fast as the connection goes.
+TEST_F(Hosted, OnePlayerAndOneAddressPostOnlySoOften) {
+  ServerOptions options;
+  // Nothing comes back within the test.
+  options.chat = {.account = {3, 1e-6}, .address = {5, 1e-6}};
+  const Server server = Serve(options);
+  Player first = Start("a", server.Url());
+  first.Join("갑");
+  Player second = Start("b", server.Url());
+  second.Join("을");
+  const auto post = [](Player& player, const std::string& text) {
+    return player.Await([&](auto done) {
+      player.backend->Transact(
+          "Chat/Message",
+          [post = MakeChatPost(1, player.name, text)](const DbValue& log) {
+            return DbValue(AppendChatPost(log.Text(), post));
+          },
+          done);
+    });
+  };
+  // A post that the rules refuse spends nothing.
+  const std::string forged = AppendChatPost(admin.Get("Chat/Message").Text(), "[을 : 가짜");
+  EXPECT_EQ(first.Write("Chat/Message", Text(forged)).status, DbReply::Status::Refused);
+
+  std::vector<std::string> outcomes;
+  for (int i = 0; i < 4; ++i) outcomes.push_back(post(first, fmt::format("a{}", i)).error);
+  // The address has two posts left, which the other account takes.
+  for (int i = 0; i < 3; ++i) outcomes.push_back(post(second, fmt::format("b{}", i)).error);
+  const std::string tooMany = "too many chat posts; try again later";
+  EXPECT_THAT(outcomes, testing::ElementsAre("", "", "", tooMany, "", "", tooMany));
+  const std::string log = admin.Get("Chat/Message").Text();
+  EXPECT_THAT(log, HasSubstr("갑 : a2"));
+  EXPECT_THAT(log, Not(HasSubstr("갑 : a3")));
+  EXPECT_THAT(log, HasSubstr("을 : b1"));
+  EXPECT_THAT(log, Not(HasSubstr("을 : b2")));
+  // The rest of the game goes on.
+  EXPECT_TRUE(first.Write(first.Record("14_gold"), Text("7")).Ok());
 }
 
 TEST_F(Hosted, AnAccountHoldsNoMoreThanItsShare) {

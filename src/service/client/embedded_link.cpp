@@ -5,6 +5,9 @@
 #include <array>
 #include <thread>
 
+#include "service/world/batch_run.h"
+#include "service/world/chat_rate.h"
+
 namespace hasol {
 namespace {
 
@@ -33,7 +36,20 @@ class Courier {
  private:
   void Carry(Batch batch) {
     Job job{session, std::move(batch)};
-    service.Execute(std::array{&job});
+    // A game of its own allows everything a server allows, but for the rate of chat posts, so that
+    // the game shows the same when it posts too fast.
+    const int posts = session.userId.empty() ? 0 : CountChatPosts(job.batch);
+    if (posts > 0) job.permits.chatPosts = chat.Take(session.userId, "", posts);
+    try {
+      service.Execute(std::array{&job});
+    } catch (const ServiceError&) {
+      // The batch is tried again, and takes them again.
+      if (posts > 0) chat.GiveBack(session.userId, "", job.permits.chatPosts);
+      throw;
+    }
+    if (posts > 0) {
+      chat.GiveBack(session.userId, "", job.permits.chatPosts - job.permits.chatPostsMade);
+    }
     session = job.session;
     for (std::size_t i = 0; i < job.answers.size(); ++i) {
       const Request& request = job.batch.requests[i];
@@ -50,6 +66,7 @@ class Courier {
   Mailbox& mailbox;
   Service service;
   Session session;
+  ChatLimits chat{ChatAllowances()};
   Watcher watcher;
 };
 

@@ -49,9 +49,10 @@ class Server::Parts {
  public:
   Parts(const StoreOpener& openStore, const ServerOptions& options)
       : limits(options.perAddress),
+        chat(options.chat),
         io(NetworkThreads(options)),
         dispatcher(openStore, SystemTime, options.world, std::bind_front(&Parts::Changed, this)),
-        reception{dispatcher, topics, options.rate, limits},
+        reception{dispatcher, topics, options.rate, limits, chat},
         url(Listen(io, options.listen,
                    {std::bind_front(&AddressLimits::Enter, &limits),
                     std::bind_front(ServeVisitor, std::cref(reception)),
@@ -89,6 +90,7 @@ class Server::Parts {
   }
 
   AddressLimits limits;
+  ChatLimits chat;
   asio::io_context io;
   asio::strand<asio::io_context::executor_type> changes{asio::make_strand(io)};
   Dispatcher dispatcher;

@@ -8,6 +8,7 @@
 #include "service/net/websocket.h"
 #include "service/server/address_limits.h"
 #include "service/server/dispatcher.h"
+#include "service/world/chat_rate.h"
 
 namespace hasol {
 
@@ -20,6 +21,7 @@ struct ServerOptions {
   /// machine's cores less the database's threads, and at least one.
   int networkThreads = 0;
   AddressAllowances perAddress;
+  ChatAllowances chat;
   WorldLimits world{.diskReserveBytes = 64 << 20};
 };
 

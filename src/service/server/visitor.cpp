@@ -2,8 +2,11 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <limits>
 #include <mutex>
 
+#include "service/world/batch_run.h"
+#include "service/world/keys.h"
 #include "service/world/web.h"
 
 namespace hasol {
@@ -105,11 +108,33 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
       job.permits.couponChecks =
           reception.limits.TakeCouponChecks(channel->Peer(), static_cast<int>(checks));
     }
+    poster = PosterOf(job);
+    const int posts = CountChatPosts(job.batch);
+    if (posts > 0 && !poster.empty()) {
+      job.permits.chatPosts = reception.chat.Take(poster, channel->Peer(), posts);
+    }
+  }
+
+  /// Whose allowance of chat posts the batch spends: the signed-in player's, or else the account
+  /// that its sign-in names, whom it will be once that holds. A stranger's posts are refused
+  /// anyway.
+  std::string PosterOf(const Job& job) const {
+    if (!session.userId.empty()) return session.userId;
+    for (const Request& request : job.batch.requests) {
+      if (request.kind == Request::Kind::SignIn && IsSignInKey(request.path)) {
+        return UserIdOf(request.path);
+      }
+    }
+    return {};
   }
 
   void Conclude(const Job& job, Message answers) {
     if (std::exchange(signUpHeld, false) && !job.permits.signedUp) {
       reception.limits.GiveBackSignUp(channel->Peer());
+    }
+    if (job.permits.chatPosts < std::numeric_limits<int>::max()) {
+      reception.chat.GiveBack(poster, channel->Peer(),
+                              job.permits.chatPosts - job.permits.chatPostsMade);
     }
     // Without the store, the game is better off knowing: it waits, dials again and repeats.
     if (answers.empty()) return End();
@@ -179,6 +204,8 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   Message unsentAnswers;
   /// Whether the batch under way holds one of the address's sign-ups.
   bool signUpHeld = false;
+  /// Whose chat posts the batch under way holds, if any.
+  std::string poster;
   /// Stays set through the pause that a message has earned.
   bool writing = false;
   SteadyClock::time_point paidUntil;

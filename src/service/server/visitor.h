@@ -10,6 +10,7 @@
 #include "service/server/address_limits.h"
 #include "service/server/dispatcher.h"
 #include "service/server/topics.h"
+#include "service/world/chat_rate.h"
 
 namespace hasol {
 
@@ -19,6 +20,7 @@ struct Reception {
   /// The lasting rate of each connection, in requests per second.
   double rate;
   AddressLimits& limits;
+  ChatLimits& chat;
 };
 
 /// How long the answer to a look-up of a coupon that does not exist is held back, so that guessing

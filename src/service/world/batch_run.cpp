@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "service/world/account.h"
 #include "service/world/keys.h"
@@ -103,7 +104,11 @@ class BatchRun {
   bool SignedIn() const { return !session.userId.empty(); }
 
   Answer Carry(const Request& request) {
-    if (request.IsWrite()) return Conclude(request, Write(request));
+    if (request.IsWrite()) {
+      const Outcome outcome = Write(request);
+      if (failure) return Failure(std::exchange(failure, nullptr));
+      return Conclude(request, outcome);
+    }
     if (request.kind == Kind::SignIn) return SignIn(request);
     if (request.kind != Kind::Get) return Read(request);
     if (IsCouponCheck(request.path) && permits.couponChecks-- <= 0) {
@@ -169,7 +174,15 @@ class BatchRun {
     std::vector<Path> paths;
     for (const Change& change : *changes) paths.push_back(change.path);
     if (!entries.Admits(paths)) return Outcome::Refused;
+    // Last but for the growth, which is then counted: only a post that would be made is refused
+    // for the rate, and only one that is made spends it.
+    const bool posts = std::ranges::any_of(paths, IsChatLog);
+    if (posts && permits.chatPostsMade >= permits.chatPosts) {
+      failure = "too many chat posts; try again later";
+      return Outcome::Failed;
+    }
     if (!MayGrow(*changes)) return Outcome::Refused;
+    permits.chatPostsMade += posts ? 1 : 0;
     for (const Change& change : *changes) {
       entries.Remember(change.path, current);
       Apply(change);
@@ -230,6 +243,8 @@ class BatchRun {
   EntryGuard entries;
   /// The request being carried out.
   std::size_t current = 0;
+  /// Why the write that failed last failed, if it has a reason of its own.
+  const char* failure = nullptr;
   int tables = 0;
 };
 
@@ -259,6 +274,14 @@ void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths) {
   }
   if (writes) paths.push_back(account.NotesPath());
   if (writesShared) std::ranges::move(account.IdentityPaths(), std::back_inserter(paths));
+}
+
+int CountChatPosts(const Batch& batch) {
+  return static_cast<int>(std::ranges::count_if(batch.requests, [](const Request& request) {
+    return request.IsWrite() &&
+           std::ranges::any_of(ChangesOf(request).value_or(std::vector<Change>()),
+                               [](const Change& change) { return IsChatLog(change.path); });
+  }));
 }
 
 std::vector<Answer> RunBatch(Tree& tree, const BatchScene& scene, Session& session,

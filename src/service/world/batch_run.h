@@ -22,6 +22,10 @@ struct BatchScene {
 /// Adds the paths that the job will probably look at, so that they can be fetched in one trip.
 void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths);
 
+/// How many of the batch's requests would post to the chat, if allowed: so many of the poster's
+/// `Permits::chatPosts` it may need.
+int CountChatPosts(const Batch& batch);
+
 std::vector<Answer> RunBatch(Tree& tree, const BatchScene& scene, Session& session,
                              Permits& permits, const Batch& batch);
 

@@ -57,8 +57,6 @@ const EntryForm* FormOfEntry(const std::string& userId, const Path& path) {
   return nullptr;
 }
 
-bool IsChatLog(const Path& path) { return IsAt(path, {"Chat", "Message"}); }
-
 bool IsRanking(const Path& path) { return IsAt(path, {"StageRank", "all_rank"}); }
 
 bool IsDirectory(const Path& path) { return IsAt(path, {"PvpClass", "*"}); }
@@ -232,6 +230,8 @@ bool EntryGuard::IsWholeNow(const Path& entry, const DbValue& value) {
   return IsWholeDirectoryEntry(value) &&
          IsWholeSnapshot(tree.Get({"PvpUsers", account.Index().Text()}));
 }
+
+bool IsChatLog(const Path& path) { return IsAt(path, {"Chat", "Message"}); }
 
 bool IsPlayerCounter(const Path& path) { return IsAt(path, {"UserStamp", "UserStampVal"}); }
 

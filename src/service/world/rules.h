@@ -67,6 +67,7 @@ class EntryGuard {
   std::vector<Changed> entries;
 };
 
+bool IsChatLog(const Path& path);
 bool IsPlayerCounter(const Path& path);
 bool IsStartMark(const Path& path);
 

@@ -24,6 +24,10 @@ struct Permits {
   int couponChecks = std::numeric_limits<int>::max();
   /// Set by the batch if a sign-in made a new account.
   bool signedUp = false;
+  /// How many posts to the chat may be made; the others fail.
+  int chatPosts = std::numeric_limits<int>::max();
+  /// Set by the batch: how many it made.
+  int chatPostsMade = 0;
 };
 
 /// What no player can go beyond, whatever the rules allow him.

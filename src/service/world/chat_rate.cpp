@@ -1,0 +1,114 @@
+#include "service/world/chat_rate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <unordered_map>
+
+namespace hasol {
+namespace {
+
+using namespace std::chrono_literals;
+using TimePoint = std::chrono::steady_clock::time_point;
+
+/// Those who have their whole burst again are forgotten; they are looked over this often.
+constexpr auto kSweepInterval = 1min;
+
+/// What has been used of a burst, which drains away at the rate.
+class Bucket {
+ public:
+  /// What may be taken now, whole.
+  int Left(const ChatRate& rate, TimePoint now) {
+    Drain(rate, now);
+    return std::max(0, static_cast<int>(std::floor(rate.burst - used)));
+  }
+
+  void Take(int posts) { used += posts; }
+  void GiveBack(int posts) { used = std::max(0.0, used - posts); }
+
+  bool IsWhole(const ChatRate& rate, TimePoint now) const { return UsedAt(rate, now) == 0; }
+
+ private:
+  double UsedAt(const ChatRate& rate, TimePoint now) const {
+    const std::chrono::duration<double, std::ratio<60>> passed = now - since;
+    return std::max(0.0, used - passed.count() * rate.perMinute);
+  }
+
+  void Drain(const ChatRate& rate, TimePoint now) {
+    used = UsedAt(rate, now);
+    since = now;
+  }
+
+  double used = 0;
+  TimePoint since;
+};
+
+using Buckets = std::unordered_map<std::string, Bucket>;
+
+}  // namespace
+
+/// Posts are rare beside the other requests, so one lock serves all.
+class ChatLimits::Book {
+ public:
+  Book(const ChatAllowances& allowances, Clock clock)
+      : allowances(allowances),
+        clock(std::move(clock)),
+        nextSweep(this->clock() + kSweepInterval) {}
+
+  int Take(const std::string& userId, const std::string& address, int wanted) {
+    const std::lock_guard lock(mutex);
+    const TimePoint now = Now();
+    Bucket& account = accounts[userId];
+    int taken = std::clamp(account.Left(allowances.account, now), 0, wanted);
+    if (!address.empty()) {
+      Bucket& shared = addresses[address];
+      taken = std::min(taken, shared.Left(allowances.address, now));
+      shared.Take(taken);
+    }
+    account.Take(taken);
+    return taken;
+  }
+
+  void GiveBack(const std::string& userId, const std::string& address, int unused) {
+    if (unused <= 0) return;
+    const std::lock_guard lock(mutex);
+    accounts[userId].GiveBack(unused);
+    if (!address.empty()) addresses[address].GiveBack(unused);
+  }
+
+ private:
+  /// With the lock held.
+  TimePoint Now() {
+    const TimePoint now = clock();
+    if (now < nextSweep) return now;
+    nextSweep = now + kSweepInterval;
+    const auto sweep = [&](Buckets& buckets, const ChatRate& rate) {
+      std::erase_if(buckets, [&](const auto& named) { return named.second.IsWhole(rate, now); });
+    };
+    sweep(accounts, allowances.account);
+    sweep(addresses, allowances.address);
+    return now;
+  }
+
+  const ChatAllowances allowances;
+  const Clock clock;
+  std::mutex mutex;
+  TimePoint nextSweep;
+  Buckets accounts;
+  Buckets addresses;
+};
+
+ChatLimits::ChatLimits(const ChatAllowances& allowances, Clock clock)
+    : book(std::make_unique<Book>(allowances, std::move(clock))) {}
+
+ChatLimits::~ChatLimits() = default;
+
+int ChatLimits::Take(const std::string& userId, const std::string& address, int wanted) {
+  return book->Take(userId, address, wanted);
+}
+
+void ChatLimits::GiveBack(const std::string& userId, const std::string& address, int unused) {
+  book->GiveBack(userId, address, unused);
+}
+
+}  // namespace hasol
