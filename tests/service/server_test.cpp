@@ -28,6 +28,7 @@ namespace hasol::service_test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Each;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -584,9 +585,40 @@ TEST_F(Hosted, OneAddressMakesOnlySoManyAccountsAnHour) {
   EXPECT_TRUE(admin.Get("_accounts/" + UserIdOf(keys[4])).Exists());
 }
 
-// A changed client that takes no notice of the refusal and goes on as a game that joins: takes a
-// nickname, an index, a record and a ranking entry, and reads. A hundred such accounts after the
-// allowance is spent become no account at all.
+/// The answers to a changed client that signs in with the key and, whatever it is answered, goes on
+/// as a game that joins: takes a nickname, the next index, a record and a ranking entry, reads its
+/// own and another's, and subscribes; in that batch and again in the next.
+std::vector<std::string> JoinRegardless(const std::string& url, const std::string& from,
+                                        const std::string& key, const DbValue& counter,
+                                        const std::string& otherId) {
+  const std::string own = "users/" + UserIdOf(key);
+  const std::string name = "침입" + key.substr(0, 4);
+  const DbValue raised(*AsInteger(counter) + 1);
+  const DbValue entry = Json(fmt::format(
+      R"({{"userIndex": {}, "userName": "{}", "userState": 1, "userLevel": 3, "storyScore": 2,
+          "stageScore": 100, "equipInfo": "-1.-1.-1/-1.-1.-1/-1.-1.-1", "pvpClass": 12}})",
+      raised.Text(), name));
+  const std::vector<Request> joins = {
+      {Request::Kind::Write, own + "/username/name", Text(name)},
+      {Request::Kind::Swap, "UserStamp/UserStampVal", raised, counter},
+      {Request::Kind::Write, own + "/userIndex/index", raised},
+      {Request::Kind::Write, own + "/user_info/63_block", Text("0")},
+      {Request::Kind::Write, own + "/user_info/64_random_val", Text("1")},
+      {Request::Kind::Write, "StageRank/all_rank/" + UserIdOf(key), entry},
+      {Request::Kind::Read, own},
+      {Request::Kind::Read, "users/" + otherId},
+      {Request::Kind::Subscribe, "Chat/Message"},
+  };
+  Stranger intruder(url, from);
+  Batch batch{1, {{Request::Kind::SignIn, key}}};
+  std::ranges::copy(joins, std::back_inserter(batch.requests));
+  std::vector<std::string> answers{intruder.Say(EncodeBatch(batch))};
+  // The service would otherwise take the number of the next batch for a game's.
+  answers.push_back(intruder.Say(EncodeBatch({2, joins})));
+  return answers;
+}
+
+// A hundred accounts past the address's allowance become no account at all.
 TEST_F(Hosted, ARefusedSignInSignsNobodyIn) {
   ServerOptions options;
   options.perAddress.signUpsPerHour = 1;
@@ -596,36 +628,11 @@ TEST_F(Hosted, ARefusedSignInSignsNobodyIn) {
   ASSERT_THAT(SignInFrom(server.Url(), "127.0.0.2", NewKey()), HasSubstr(kAnswered));
   const DbValue before = admin.Get("");
 
-  constexpr int kIntruders = 100;
-  for (int i = 0; i < kIntruders; ++i) {
-    const std::string key = NewKey();
-    const std::string own = "users/" + UserIdOf(key);
-    const std::string name = fmt::format("침입{}", i);
-    const DbValue counter = admin.Get("UserStamp/UserStampVal");
-    const DbValue raised(*AsInteger(counter) + 1);
-    const DbValue entry = Json(fmt::format(
-        R"({{"userIndex": {}, "userName": "{}", "userState": 1, "userLevel": 3, "storyScore": 2,
-            "stageScore": 100, "equipInfo": "-1.-1.-1/-1.-1.-1/-1.-1.-1", "pvpClass": 12}})",
-        raised.Text(), name));
-    const std::vector<Request> joins = {
-        {Request::Kind::Write, own + "/username/name", Text(name)},
-        {Request::Kind::Swap, "UserStamp/UserStampVal", raised, counter},
-        {Request::Kind::Write, own + "/userIndex/index", raised},
-        {Request::Kind::Write, own + "/user_info/63_block", Text("0")},
-        {Request::Kind::Write, own + "/user_info/64_random_val", Text("1")},
-        {Request::Kind::Write, "StageRank/all_rank/" + UserIdOf(key), entry},
-        {Request::Kind::Read, own},
-        {Request::Kind::Read, "users/" + honest.id},
-        {Request::Kind::Subscribe, "Chat/Message"},
-    };
-    Stranger intruder(server.Url(), "127.0.0.2");
-    Batch batch{1, {{Request::Kind::SignIn, key}}};
-    std::ranges::copy(joins, std::back_inserter(batch.requests));
-    const std::string first = intruder.Say(EncodeBatch(batch));
-    ASSERT_THAT(first, HasSubstr("too many new accounts from this address"));
-    EXPECT_THAT(first, Not(HasSubstr(kAnswered))) << i;
-    // And in the batch after, whose number the service would otherwise take for a game's.
-    EXPECT_THAT(intruder.Say(EncodeBatch({2, joins})), Not(HasSubstr(kAnswered))) << i;
+  for (int i = 0; i < 100; ++i) {
+    const std::vector<std::string> answers = JoinRegardless(
+        server.Url(), "127.0.0.2", NewKey(), admin.Get("UserStamp/UserStampVal"), honest.id);
+    ASSERT_THAT(answers[0], HasSubstr("too many new accounts from this address"));
+    EXPECT_THAT(answers, Each(Not(HasSubstr(kAnswered)))) << i;
   }
   EXPECT_EQ(admin.Get("users").Children().size(), 1u);
   EXPECT_EQ(admin.Get("StageRank/all_rank").Children().size(), 0u);
@@ -738,7 +745,12 @@ TEST_F(Front, BelowTheDiskReserveTheWorldTakesOnlyOverwrites) {
   EXPECT_EQ(again.Write(gold, Text("678")).status, DbReply::Status::Refused);
   EXPECT_EQ(again.Write(again.Record("79_tuto_reward"), Text("1")).status,
             DbReply::Status::Refused);
-  EXPECT_THAT(SignInFrom(full.url, "127.0.0.2", NewKey()), HasSubstr("disk is full"));
+  const DbValue before = admin.Get("");
+  const std::vector<std::string> answers = JoinRegardless(
+      full.url, "127.0.0.2", NewKey(), admin.Get("UserStamp/UserStampVal"), player.id);
+  EXPECT_THAT(answers[0], HasSubstr("disk is full"));
+  EXPECT_THAT(answers, Each(Not(HasSubstr(kAnswered))));
+  EXPECT_EQ(admin.Get(""), before);
   EXPECT_EQ(admin.Get(gold), Text("5"));
 }
 
