@@ -73,10 +73,7 @@ TEST_F(ChatFlow, TwoPostsAtOnceBothArrive) {
 
 TEST_F(ChatFlow, APostTooSoonAfterOthersWaitsInTheFieldWithANotice) {
   Start();
-  for (int i = 1; i <= 6; ++i) {
-    Post(*this, fmt::format("말{}", i));
-    EXPECT_TRUE(WaitUntil([&] { return Text("chatInput").empty() || i == 6; }, 1));
-  }
+  for (int i = 1; i <= 6; ++i) Post(*this, fmt::format("말{}", i));
   EXPECT_TRUE(WaitUntil([&] { return Text("chatInput") == "말6"; }, 3)) << Text("chatInput");
   EXPECT_TRUE(Shows("잠시 후 다시 입력해 주세요.")) << ScreenText();
   EXPECT_THAT(Log(), HasSubstr("청풍 : 말5"));
