@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
@@ -638,6 +639,59 @@ TEST_F(Hosted, ARefusedSignInSignsNobodyIn) {
   EXPECT_EQ(admin.Get("StageRank/all_rank").Children().size(), 0u);
   EXPECT_EQ(admin.Get(""), before);
   EXPECT_TRUE(honest.Write(honest.Record("14_gold"), Text("7")).Ok());
+}
+
+/// Fails as many commits as `failures` says, as a database does whose disk or connection goes.
+class FailingStore final : public Store {
+ public:
+  FailingStore(std::unique_ptr<Store> store, std::atomic<int>& failures)
+      : store(std::move(store)), failures(failures) {}
+
+  std::vector<Row> Load(std::span<const RowRange> ranges) override { return store->Load(ranges); }
+  void Begin() override { store->Begin(); }
+  bool BeginBeside(std::span<const std::string> claims) override {
+    return store->BeginBeside(claims);
+  }
+  bool CommitsSideBySide() const override { return store->CommitsSideBySide(); }
+  void Commit(std::span<const Row> written, std::span<const std::string> removed) override {
+    if (failures.fetch_sub(1) > 0) throw ServiceError("the database went away");
+    store->Commit(written, removed);
+  }
+  void Rollback() noexcept override { store->Rollback(); }
+
+ private:
+  std::unique_ptr<Store> store;
+  std::atomic<int>& failures;
+};
+
+// A sign-up or a post of a batch that the store failed to keep spends nothing of the allowances:
+// the game dials again and repeats it.
+TEST_F(Hosted, WhatTheStoreFailedToKeepSpendsNoAllowance) {
+  std::atomic<int> failures = 0;
+  ServerOptions options;
+  options.listen.address = "127.0.0.1:0";
+  options.perAddress.signUpsPerHour = 1;
+  options.chat = {.account = {1, 1e-6}, .address = {5, 1e-6}};
+  const Server server([&] { return std::make_unique<FailingStore>(database.Open(), failures); },
+                      options);
+
+  failures = 1;
+  EXPECT_EQ(SignInFrom(server.Url(), "127.0.0.2", NewKey()), "closed");
+  EXPECT_THAT(SignInFrom(server.Url(), "127.0.0.2", NewKey()), HasSubstr(kAnswered));
+  Player player = Start("a", server.Url());
+  player.Join("갑");
+
+  failures = 1;
+  const DbReply posted = player.Await([&](auto done) {
+    player.backend->Transact(
+        "Chat/Message",
+        [post = MakeChatPost(1, player.name, "안녕")](const DbValue& log) {
+          return DbValue(AppendChatPost(log.Text(), post));
+        },
+        done);
+  });
+  EXPECT_TRUE(posted.Ok()) << posted.error;
+  EXPECT_THAT(admin.Get("Chat/Message").Text(), HasSubstr("갑 : 안녕"));
 }
 
 // As a changed client posts: a read and a swap, again and again, as fast as the connection goes.

@@ -128,13 +128,15 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     return {};
   }
 
+  /// `answers` is empty when the store failed, and then nothing of the batch was kept.
   void Conclude(const Job& job, Message answers) {
-    if (std::exchange(signUpHeld, false) && !job.permits.signedUp) {
+    const bool kept = !answers.empty();
+    if (std::exchange(signUpHeld, false) && !(kept && job.permits.signedUp)) {
       reception.limits.GiveBackSignUp(channel->Peer());
     }
     if (job.permits.chatPosts < std::numeric_limits<int>::max()) {
       reception.chat.GiveBack(poster, channel->Peer(),
-                              job.permits.chatPosts - job.permits.chatPostsMade);
+                              job.permits.chatPosts - (kept ? job.permits.chatPostsMade : 0));
     }
     // Without the store, the game is better off knowing: it waits, dials again and repeats.
     if (answers.empty()) return End();
