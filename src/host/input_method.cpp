@@ -358,8 +358,10 @@ class DbusInputMethod final : public InputMethod {
       order.Committed(IbusText(arguments));
     } else if (member == "UpdatePreeditText" && any) {
       preedit = IbusText(arguments);
+      // After the text come the cursor and whether the composition shows.
       dbus_bool_t visible = TRUE;
-      if (dbus_message_iter_next(&arguments) && dbus_message_iter_next(&arguments) &&
+      const bool atCursor = dbus_message_iter_next(&arguments);
+      if (atCursor && dbus_message_iter_next(&arguments) &&
           dbus_message_iter_get_arg_type(&arguments) == DBUS_TYPE_BOOLEAN) {
         dbus_message_iter_get_basic(&arguments, &visible);
       }
