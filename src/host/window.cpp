@@ -1,10 +1,13 @@
 #include "host/window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 
 #include "host/input.h"
+#include "host/input_method.h"
 #include "host/renderer.h"
 
 namespace hasol {
@@ -72,13 +75,16 @@ struct Window::State {
   OwnedRenderer device{Check(SDL_CreateRenderer(window.get(), -1, 0), "draw in the window")};
   std::optional<Renderer> renderer;  ///< Dropped when the graphics card loses its textures.
   std::optional<Rect> textField;
-  InputTranslator translator;
+  /// The desktop's input method, read from its own channel; nothing where none runs, and then
+  /// SDL reports the typing.
+  std::unique_ptr<InputMethod> inputMethod = InputMethod::Find(*window);
 };
 
 Window::Window(const Assets& assets, Typefaces& typefaces) : state(new State{assets, typefaces}) {
   SetIcon(*state->window, assets);
-  // The keys that an input method hands back to the window come only this way.
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  // The keys that go to the input method come this way. SDL's own typing stays off while it
+  // serves, so that SDL's client of the input method never takes a key.
+  if (state->inputMethod) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   SDL_StopTextInput();
   SDL_ShowWindow(state->window.get());
 }
@@ -87,6 +93,7 @@ Window::~Window() = default;
 
 Window::News Window::Poll() {
   News news;
+  InputMethod* const inputMethod = state->inputMethod.get();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     switch (event.type) {
       case SDL_QUIT:  // SDL also raises this for SIGINT and SIGTERM.
@@ -101,16 +108,31 @@ Window::News Window::Poll() {
         state->renderer.reset();
         break;
       case SDL_SYSWMEVENT:
-        if (auto key = ReadWindowKey(*event.syswm.msg)) {
-          state->translator.Take(*key);
-          break;
-        }
+        if (inputMethod) inputMethod->Take(*event.syswm.msg);
+        break;
+      case SDL_KEYDOWN:
+        // The input method has the key, and tells what it does.
+        if (inputMethod && inputMethod->Typing()) break;
         [[fallthrough]];
       default:
-        state->translator.Take(event, state->Picture());
+        if (event.type == SDL_WINDOWEVENT && inputMethod &&
+            (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+             event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+          inputMethod->SetWindowFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        if (auto input = Translate(event, state->Picture()))
+          news.input.push_back(std::move(*input));
     }
   }
-  news.input = state->translator.Finish();
+  if (inputMethod) {
+    std::ranges::move(inputMethod->Read(), std::back_inserter(news.input));
+    if (!inputMethod->Connected()) {
+      state->inputMethod.reset();
+      // SDL takes the typing over.
+      SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+      state->textField.reset();
+    }
+  }
   return news;
 }
 
@@ -129,6 +151,7 @@ void Window::SetTextInput(std::optional<Rect> field) {
   if (field == state->textField) return;
   state->textField = field;
   if (!field) {
+    if (state->inputMethod) state->inputMethod->SetField(std::nullopt);
     SDL_StopTextInput();
     return;
   }
@@ -136,6 +159,10 @@ void Window::SetTextInput(std::optional<Rect> field) {
   const float scale = picture.h / kScreenHeight;
   const SDL_Rect area = ToPixels({picture.x + field->x * scale, picture.y + field->y * scale,
                                   field->w * scale, field->h * scale});
+  if (state->inputMethod) {
+    state->inputMethod->SetField(area);
+    return;
+  }
   SDL_SetTextInputRect(&area);
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }

@@ -1,10 +1,11 @@
-"""Types a nickname and a chat post into the real game window through the Korean input method, as a
-player does, and checks that enter sent both. Runs its own X server, message bus and input method,
-so that it touches nothing of the desktop's.
+"""Types a nickname and chat posts into the real game window through a Korean input method, as a
+player does, and checks what the database stored. Runs its own X server, message bus and input
+method, so that it touches nothing of the desktop's.
 
-Usage: input_method_test.py HASOL
+Usage: input_method_test.py HASOL ibus|fcitx5
 """
 
+import glob
 import json
 import os
 import shutil
@@ -16,8 +17,12 @@ import tempfile
 import time
 
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE
-PROGRAMS = ["Xvfb", "dbus-launch", "ibus-daemon", "ibus", "xdotool"]
-HANGUL_ENGINE = "/usr/libexec/ibus-engine-hangul"
+PROGRAMS = ["Xvfb", "dbus-launch", "dbus-send", "xdotool"]
+# Each input method's programs, and the files of its Hangul engine.
+METHODS = {
+    "ibus": (["ibus-daemon", "ibus"], "ibus-hangul", ["/usr/libexec/ibus-engine-hangul"]),
+    "fcitx5": (["fcitx5"], "fcitx5-hangul", ["/usr/lib/*/fcitx5/hangul.so"]),
+}
 # The game's picture, and where it shows what the test presses.
 PICTURE = (720, 1280)
 START_BUTTON = (360, 1114)
@@ -27,28 +32,56 @@ CHAT_INPUT = (292, 1050)
 INTRO_SECONDS = 20
 
 
-def missing_programs():
-    missing = [name for name in PROGRAMS if shutil.which(name) is None]
-    if not os.path.exists(HANGUL_ENGINE):
-        missing.append("ibus-hangul")
+def missing_programs(method):
+    programs, engine, files = METHODS[method]
+    missing = [name for name in PROGRAMS + programs if shutil.which(name) is None]
+    if not all(glob.glob(pattern) for pattern in files):
+        missing.append(engine)
     return missing
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as file:
+        file.write(text)
+
+
+# fcitx5's group holds the Latin keyboard and Hangul, and a new field starts in Hangul.
+FCITX_PROFILE = """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=hangul
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=hangul
+Layout=
+
+[GroupOrder]
+0=Default
+"""
+FCITX_CONFIG = "[Behavior]\nActiveByDefault=True\nShareInputState=No\n"
 
 
 class Desktop:
     """An X server with a message bus and the input method on it; everything ends with it."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, method):
+        self.method = method
         self.processes = []
         self.bus_pid = None
         home = os.path.join(folder, "home")
         config = os.path.join(home, ".config")
-        settings = os.path.join(config, "glib-2.0", "settings")
-        os.makedirs(settings)
         runtime = os.path.join(folder, "runtime")
         os.makedirs(runtime, mode=0o700)
         # The input method starts each field in Hangul mode, as a player who writes Korean sets it.
-        with open(os.path.join(settings, "keyfile"), "w", encoding="utf-8") as keyfile:
-            keyfile.write("[org/freedesktop/ibus/engine/hangul]\ninitial-input-mode='hangul'\n")
+        write(os.path.join(config, "glib-2.0", "settings", "keyfile"),
+              "[org/freedesktop/ibus/engine/hangul]\ninitial-input-mode='hangul'\n")
+        write(os.path.join(config, "fcitx5", "profile"), FCITX_PROFILE)
+        write(os.path.join(config, "fcitx5", "config"), FCITX_CONFIG)
         self.env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": home,
@@ -88,11 +121,18 @@ class Desktop:
             elif name == "DBUS_SESSION_BUS_PID":
                 self.bus_pid = int(value)
 
-        self._spawn(["ibus-daemon", "--xim", "--panel=disable", "--emoji-extension=disable"])
         deadline = time.monotonic() + 30
-        while self.run(["ibus", "engine", "hangul"]).returncode != 0:
+        if self.method == "ibus":
+            self._spawn(["ibus-daemon", "--xim", "--panel=disable", "--emoji-extension=disable"])
+            ready = ["ibus", "engine", "hangul"]
+        else:
+            self._spawn(["fcitx5", "--disable=classicui,kimpanel,notificationitem,wayland,"
+                         "waylandim,ibusfrontend,fcitx4frontend,xim"])
+            ready = ["dbus-send", "--session", "--print-reply", "--dest=org.fcitx.Fcitx5",
+                     "/controller", "org.fcitx.Fcitx.Controller1.State"]
+        while self.run(ready).returncode != 0:
             if time.monotonic() > deadline:
-                raise RuntimeError("the input method did not take the hangul engine")
+                raise RuntimeError(f"{self.method} did not start with the hangul engine")
             time.sleep(0.3)
 
     def _spawn(self, command, **options):
@@ -123,7 +163,8 @@ class Desktop:
 class Game:
     def __init__(self, desktop, program, data, log):
         self.desktop = desktop
-        env = dict(desktop.env, SDL_IM_MODULE="ibus", SDL_AUDIODRIVER="dummy")
+        module = "ibus" if desktop.method == "ibus" else "fcitx"
+        env = dict(desktop.env, SDL_IM_MODULE=module, SDL_AUDIODRIVER="dummy")
         self.log = open(log, "w", encoding="utf-8")
         self.process = subprocess.Popen([program, "--data", data], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT, start_new_session=True)
@@ -161,8 +202,9 @@ class Game:
         self.xdotool("type", "--delay", "120", keys)
         time.sleep(0.5)
 
-    def enter(self):
-        self.xdotool("key", "Return")
+    def key(self, name):
+        self.xdotool("key", name)
+        time.sleep(0.3)
 
 
 def stored(database, path):
@@ -192,15 +234,15 @@ def wait_for(what, read, expected, seconds=20):
 
 
 def main():
-    program = sys.argv[1]
-    missing = missing_programs()
+    program, method = sys.argv[1], sys.argv[2]
+    missing = missing_programs(method)
     if missing:
         print(f"skipped: {', '.join(missing)} not installed (the test group of "
               "tools/setup/packages.txt has them)")
         return SKIPPED
 
     with tempfile.TemporaryDirectory() as folder:
-        desktop = Desktop(folder)
+        desktop = Desktop(folder, method)
         try:
             data = os.path.join(folder, "data")
             database = os.path.join(data, "hasol.db")
@@ -212,18 +254,27 @@ def main():
             time.sleep(INTRO_SECONDS + 3)
             # "dydrkagks" on a Korean keyboard composes 용감한; enter closes the last syllable.
             game.type_keys("dydrkagks")
-            game.enter()
+            game.key("Return")
             wait_for("the nickname typed through the input method", lambda: names(database),
                      lambda found: found == ["용감한"])
 
             game.click(DATE_PANEL_CLOSE)
             game.click(CHAT_TICKER)
+            # The log's last post, after its place.
+            post = lambda: (stored(database, "/Chat/Message/") or "").rsplit("</color>]", 1)[-1]
+            # Digits, blanks and marks close the syllable before them and stand where typed.
             game.click(CHAT_INPUT)
-            game.type_keys("dkssud")  # 안녕
-            game.enter()
-            wait_for("the chat post typed through the input method",
-                     lambda: stored(database, "/Chat/Message/") or "",
-                     lambda post: post.endswith("용감한 : 안녕"))
+            game.type_keys("3 dkssud 12?")  # 3 안녕 12?
+            game.key("Return")
+            wait_for("a chat post of digits, blanks and marks", post,
+                     lambda found: found == "용감한 : 3 안녕 12?")
+            # Backspace inside a syllable takes its last letter, not the syllable before.
+            game.click(CHAT_INPUT)
+            game.type_keys("dkssudq")  # 안녕ㅂ
+            game.key("BackSpace")
+            game.key("Return")
+            wait_for("a chat post with backspace in a syllable", post,
+                     lambda found: found == "용감한 : 안녕")
         except BaseException:
             log = os.path.join(folder, "game.log")
             if os.path.exists(log):
@@ -232,7 +283,7 @@ def main():
             raise
         finally:
             desktop.close()
-    print("enter sent the nickname and the chat post")
+    print(f"{method} typed the nickname and the chat posts exactly")
     return 0
 
 
