@@ -17,6 +17,21 @@ namespace {
 
 constexpr float kIntroSeconds = 20;
 
+/// What the player is told of a sign-in that the server turned away. The server's reasons are
+/// English sentences; those a player can wait out have a text of their own.
+std::string SignInRefusalText(const DbReply& reply) {
+  constexpr std::string_view kLater = "\n잠시 후 다시 시도해 주세요.";
+  if (reply.status == DbReply::Status::Failed) {
+    if (reply.error.starts_with("too many new accounts")) {
+      return std::string("이 주소에서 새 계정을 너무 많이 만들었습니다.").append(kLater);
+    }
+    if (reply.error.find("disk is full") != std::string::npos) {
+      return std::string("서버의 저장 공간이 가득 찼습니다.").append(kLater);
+    }
+  }
+  return std::string("서버가 접속을 받아들이지 않았습니다.").append(kLater);
+}
+
 }  // namespace
 
 void LoginManager::Start() {
@@ -60,11 +75,27 @@ void LoginManager::StartGoogleLogin() {
 
 void LoginManager::Login(const std::string& authCode) {
   engine.backend.SignIn(authCode, [this](const DbReply& reply) {
-    if (!reply.Ok()) return;
+    // Cancelled: the game is closing. A server out of reach is waited for by the backend.
+    if (reply.status == DbReply::Status::Cancelled) return;
+    if (!reply.Ok()) return RefuseSignIn(reply);
     ShowStatus("구글 로그인에 성공하였습니다.");
     userID = reply.value.Text();
     CheckNewUser();
   });
+}
+
+void LoginManager::RefuseSignIn(const DbReply& reply) {
+  game.soundMgr->NoticeSoundOn();
+  tempPlayer->Hide();
+  view.signInTxt->SetText(SignInRefusalText(reply));
+  view.signInPanel->Show();
+}
+
+void LoginManager::ButtonRetrySignIn() {
+  game.soundMgr->ClickSoundOn();
+  view.signInPanel->Hide();
+  tempPlayer->Show();
+  StartGoogleLogin();
 }
 
 void LoginManager::CheckNewUser() {

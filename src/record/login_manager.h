@@ -1,6 +1,7 @@
 // Leads from the loading panel to a known account: the version gate, the sign-in, and for a new
 // player the intro, a nickname and a player index. Each step is begun by the reply to the last; a
-// step that fails ends the chain and leaves its status on the panel.
+// step that fails ends the chain and leaves its status on the panel. A sign-in that the server
+// turns away says why on a panel of its own, from which the player tries again.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 namespace hasol {
 
 class Button;
+struct DbReply;
 class InputField;
 class Label;
 
@@ -19,9 +21,10 @@ class LoginManager : public Manager {
 
   void Start() override;
   void ButtonCreateUser();
-  // The version panel's two ways on.
+  // The version panel's two ways on; the sign-in panel's are a new attempt and the same quit.
   void ButtonOpenStore();
   void ButtonQuit();
+  void ButtonRetrySignIn();
   /// On the loading panel, for as long as that exists.
   void ShowStatus(std::string text);
 
@@ -32,8 +35,8 @@ class LoginManager : public Manager {
 
   /// All of these go with the loading panel when the game starts, the intro when it has been typed.
   struct View {
-    Node *loadingPanel, *versionPanel, *createUserPanel, *intro;
-    Label *debugTxt, *introTxt;
+    Node *loadingPanel, *versionPanel, *signInPanel, *createUserPanel, *intro;
+    Label *debugTxt, *signInTxt, *introTxt;
     InputField* userNameInput;
     Button* createButton;
   } view{};
@@ -43,6 +46,7 @@ class LoginManager : public Manager {
   void CheckGameVersion();
   void StartGoogleLogin();
   void Login(const std::string& authCode);
+  void RefuseSignIn(const DbReply& reply);
   void CheckNewUser();
   void CheckUserIndex();
   void CheckRemovedNickname();

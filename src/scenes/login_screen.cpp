@@ -1,5 +1,5 @@
-// What covers the main screen until the game starts: the loading panel, the version gate, the intro
-// and the nickname.
+// What covers the main screen until the game starts: the loading panel, the version gate, the
+// refused sign-in, the intro and the nickname.
 
 #include "platform/engine.h"
 #include "platform/nickname.h"
@@ -33,6 +33,18 @@ void AddVersionPanel(LoginManager& login, bool hasStore) {
   login.view.versionPanel = dialog.root;
 }
 
+// Says why the server turned the sign-in away; the player tries again when he likes, or quits.
+void AddSignInPanel(LoginManager& login) {
+  const Dialog dialog = AddDialog(*login.view.loadingPanel, "signInPanel", {600, 340}, "접속 실패");
+  login.view.signInTxt =
+      &AddText(*dialog.body, "signInTxt", {40, Dialog::kTop, 520, 130}, "", Regular(24));
+  AddButton(*dialog.body, "retrySignInButton", {50, 240, 240, 72}, "다시 시도", ButtonLook::Gold,
+            [&login] { login.ButtonRetrySignIn(); });
+  AddButton(*dialog.body, "quitSignInButton", {310, 240, 240, 72}, "종료", ButtonLook::Dark,
+            [&login] { login.ButtonQuit(); });
+  login.view.signInPanel = dialog.root;
+}
+
 void AddNicknamePanel(LoginManager& login) {
   const Dialog dialog =
       AddDialog(*login.view.loadingPanel, "createUserPanel", {600, 380}, "닉네임 만들기");
@@ -59,6 +71,7 @@ void BuildLogin(MainScene& scene) {
   login.view.debugTxt =
       &AddText(loading, "debugTxt", {30, 860, 660, 90}, "", Plain(Outlined(24, kPaleGold)));
   AddVersionPanel(login, !scene.engine.settings.storeLink.empty());
+  AddSignInPanel(login);
   AddNicknamePanel(login);
 
   Node& intro = AddBackdrop(*scene.layers.loading, "intro", 0.2f);

@@ -153,6 +153,52 @@ TEST_F(ProgramsTest, TheEndOfTheDrivesInputAndSigtermSaveTheLatestEarnings) {
   }
 }
 
+TEST_F(ProgramsTest, ARefusedSignUpSaysWhyAndIsTriedAgainWhenThePlayerAsks) {
+  // The first new account spends the address's allowance. The second game is driven through a pipe,
+  // so that the server can be stopped and started again between its commands.
+  const std::string script = R"sh(
+    serve() { hasol-server --data world --listen "$1" --signups-per-hour "$2" >server 2>&1 3>&- &
+              server=$!
+              for i in $(seq 100); do grep -q listening server && break; sleep 0.1; done; }
+    answers() { for i in $(seq 600); do [ $(grep -c . b 2>/dev/null) -ge $1 ] && break;
+                sleep 0.1; done; }
+    drive() { timeout 120 hasol-drive --data game --profile "$1" --server $url; }
+    serve 127.0.0.1:0 1 && url=$(grep -o 'http://[0-9.:]*' server)
+    printf '%s\n' 'wait 5' 'tap startButton' 'wait 5' screen | drive a >a
+    mkfifo commands && { drive b <commands >b & } && game=$! && exec 3>commands
+    printf '%s\n' 'wait 5' 'tap startButton' 'wait 5' screen >&3 && answers 4
+    cp game/profiles/b/key key && ls -R game >files
+    printf '%s\n' 'tap retrySignInButton' 'wait 5' screen >&3 && answers 7
+    kill $server && wait $server
+    hasol-admin --data world get users >users
+    # The game dials again at most three seconds apart.
+    serve ${url#http://} 2 && sleep 4
+    printf '%s\n' 'tap retrySignInButton' 'wait 5' screen >&3 && answers 10
+    exec 3>&- && wait $game; echo $? >ended
+    kill $server && wait $server
+    cmp key game/profiles/b/key && ls -R game | diff files -)sh";
+  const Outcome outcome = Shell(script);
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_EQ(Read("ended"), "0\n");
+  EXPECT_THAT(Read("a"), HasSubstr("introTxt"));
+  std::vector<std::string> screens;
+  std::istringstream answers(Read("b"));
+  for (std::string line; std::getline(answers, line);) {
+    if (line.find("labels") != std::string::npos) screens.push_back(line);
+  }
+  ASSERT_EQ(screens.size(), 3) << Read("b");
+  for (int refused : {0, 1}) {
+    SCOPED_TRACE(refused);
+    EXPECT_THAT(screens[refused], HasSubstr("이 주소에서 새 계정을 너무 많이 만들었습니다."));
+    EXPECT_THAT(screens[refused], HasSubstr("retrySignInButton"));
+    EXPECT_THAT(screens[refused], HasSubstr("quitSignInButton"));
+    EXPECT_THAT(screens[refused], testing::Not(HasSubstr("introTxt")));
+  }
+  EXPECT_EQ(Read("users"), "null\n");
+  EXPECT_THAT(screens[2], HasSubstr("introTxt"));
+  EXPECT_THAT(screens[2], testing::Not(HasSubstr("signInPanel")));
+}
+
 TEST_F(ProgramsTest, TheSameSeedClockAndCommandsGiveTheSameGame) {
   const auto play = [this](const std::string& name) {
     return Shell(fmt::format(
