@@ -52,8 +52,14 @@ void BattleManager::ShowOpponentHit(Node& target, const Hit& hit) {
   const auto [name, scale] = look.onOpponent;
   const Vec2 position = Scatter(engine.random);
   const int variant = engine.random.Int(1, kHitEffectVariants);
-  const Lease effect =
-      AttachEffect(std::string(name) + std::to_string(variant), target, position, {scale, scale});
+  // The effect stands in the world on its own, as the number does, so that it stays where the hit
+  // landed though the struck flinch and the fallen slide away over the companions. It is as large
+  // and faces the same way as it would on him.
+  const Transform onTarget = target.ToWorld();
+  const float facing = onTarget.xAxis.x < 0 ? -1 : 1;
+  const Vec2 worldScale{facing * onTarget.xAxis.Length() * scale, onTarget.yAxis.Length() * scale};
+  const Lease effect = AttachEffect(std::string(name) + std::to_string(variant), engine.World(),
+                                    onTarget(position), worldScale);
   StartRoutine(ReleaseAfter(effect, kOpponentEffectSeconds));
   if (isShake && look.shake > 0) view.cameraMgr->Shake(look.shake, look.shake);
   DamagePopup::Create(target, hit);

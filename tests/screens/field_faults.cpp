@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "battle/battle_manager.h"
+#include "battle/hit_looks.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "platform/slider.h"
 #include "platform/tween.h"
+#include "record/object_pooling.h"
 #include "scenes/main_scene.h"
 
 namespace hasol {
@@ -23,6 +25,8 @@ constexpr float kSmallestNumber = 18;
 constexpr float kTotalMargin = 12;
 /// A number that is fading out may lie under the next one.
 constexpr float kFaded = 0.5f;
+/// How far a hit effect may stray from where it landed, in world units: not at all.
+constexpr float kEffectStray = 0.001f;
 
 /// A figure without his weapon, his aura and his shadow.
 constexpr std::array<std::string_view, 6> kBodyParts{"head",     "body",  "far_leg",
@@ -130,6 +134,84 @@ void JudgeTexts(const Node& field, std::span<const SeenFigure> companions,
   }
 }
 
+/// In the world, a node without an order of its own is drawn with its parent's.
+int DrawingOrder(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at->sortingOrder) return *at->sortingOrder;
+  }
+  return 0;
+}
+
+/// The fallen slide away behind the companions, never over their faces.
+void JudgeCorpses(const BattleView& view, std::span<const SeenFigure> companions,
+                  std::vector<std::string>& faults) {
+  for (const Node* stand : view.enemyPosition) {
+    if (!stand || !stand->IsShown()) continue;
+    for (const auto& child : stand->Children()) {
+      const auto* animator = child->Get<Animator>();
+      if (!child->IsShown() || !animator || !animator->IsDead()) continue;
+      const SeenFigure corpse{animator, stand->name};
+      for (const SeenFigure& companion : companions) {
+        if (Meet(corpse.Parts(kBodyParts), companion.Face()) &&
+            DrawingOrder(*child) >= DrawingOrder(companion.animator->node)) {
+          faults.push_back("the fallen from " + stand->name + " covers the face on " +
+                           companion.where);
+        }
+      }
+    }
+  }
+}
+
+bool IsHitEffect(std::string_view name) {
+  return std::ranges::any_of(kHitLooks, [&](const HitLook& look) {
+    return name.starts_with(look.onOpponent.name) || name == look.onProtagonist.name;
+  });
+}
+
+/// Where the whole puppet is drawn now, in pixels.
+Rect DrawnBounds(const Animator& animator) {
+  Rect around;
+  const Puppet& puppet = animator.engine.assets.GetPuppet(animator.node.name);
+  for (const Puppet::Part& part : puppet.parts)
+    around = Union(around, animator.PartBounds(part.name));
+  return around;
+}
+
+/// The effects of hits on the opponents, which stand in the world; the general's own ride on him.
+void JudgeEffects(const BattleManager& battle, std::span<const SeenFigure> companions,
+                  EffectPlaces& places, std::vector<std::string>& faults) {
+  const std::array generalStands{battle.view.playerPosition,
+                                 battle.castleView.playerCastlePosition};
+  const auto onGeneral = [&](const Node& effect) {
+    const Node* carrier = effect.Parent();
+    return carrier && std::ranges::find(generalStands, carrier->Parent()) != generalStands.end();
+  };
+  EffectPlaces seen;
+  ForEachShown(battle.view.playerPosition->engine.World(), 1, [&](const Node& node, float) {
+    const auto* animator = node.Get<Animator>();
+    const auto* pooled = node.Get<Pooled>();
+    if (!animator || !pooled || !IsHitEffect(node.name) || onGeneral(node)) return;
+    const auto key = std::pair(&node, pooled->use);
+    const auto found = places.find(key);
+    const Vec2 landed = found == places.end() ? node.WorldPosition() : found->second;
+    seen.emplace(key, landed);
+    if (const Vec2 stray = node.WorldPosition() - landed; stray.Length() > kEffectStray) {
+      faults.push_back(
+          fmt::format("the effect \"{}\" has moved {:.2f} units from where its hit "
+                      "landed",
+                      node.name, stray.Length()));
+    }
+    const Rect drawn = DrawnBounds(*animator);
+    for (const SeenFigure& companion : companions) {
+      if (Meet(drawn, companion.Face())) {
+        faults.push_back(
+            fmt::format("the effect \"{}\" covers the face on {}", node.name, companion.where));
+      }
+    }
+  });
+  places = std::move(seen);
+}
+
 std::string Describe(Rect rect) {
   return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", rect.x, rect.y, rect.Right(),
                      rect.Bottom());
@@ -200,7 +282,7 @@ void JudgeFigures(const BattleManager& battle, std::span<const SeenFigure> compa
 
 }  // namespace
 
-std::vector<std::string> FindFieldFaults(const BattleManager& battle) {
+std::vector<std::string> FindFieldFaults(const BattleManager& battle, EffectPlaces& places) {
   std::vector<std::string> faults;
   const BattleView& view = battle.view;
   if (!view.playerPosition) return faults;
@@ -217,6 +299,8 @@ std::vector<std::string> FindFieldFaults(const BattleManager& battle) {
   }
   // The numbers of the hits stand in the world, beside the field's figures.
   JudgeTexts(view.playerPosition->engine.World(), companions, faults);
+  JudgeEffects(battle, companions, places, faults);
+  JudgeCorpses(view, companions, faults);
   JudgeTotals(*view.battlePanel, faults);
   if (battle.battleStatus != Content::None && !battle.isMove) {
     JudgeFigures(battle, inView, faults);

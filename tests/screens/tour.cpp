@@ -33,7 +33,7 @@ const Managers& Tour::Game() { return *FindManagers(GetEngine()); }
 void Tour::Judge(const std::string& stop) {
   std::vector<std::string> faults = FindLayoutFaults(GetEngine());
   if (const Managers* game = FindManagers(GetEngine())) {
-    std::ranges::move(FindFieldFaults(*game->battleMgr), std::back_inserter(faults));
+    std::ranges::move(FindFieldFaults(*game->battleMgr, effectPlaces), std::back_inserter(faults));
   }
   for (const std::string& fault : faults) {
     if (reported.insert(fault).second) ADD_FAILURE() << "at " << stop << ": " << fault;

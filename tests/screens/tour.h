@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "screens/field_faults.h"
 #include "support/flow_test.h"
 
 namespace hasol {
@@ -35,6 +36,7 @@ class Tour : public FlowTest {
   void LeafThrough(ScrollView& list, const std::string& stop);
 
   std::set<std::string> reported, pictured;
+  EffectPlaces effectPlaces;
 };
 
 }  // namespace hasol
