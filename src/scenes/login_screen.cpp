@@ -45,18 +45,26 @@ void AddSignInPanel(LoginManager& login) {
   login.view.signInPanel = dialog.root;
 }
 
+// The notice for an empty, wrong or taken name shows between the field and the button, so that it
+// hides neither what was typed nor the way on.
 void AddNicknamePanel(LoginManager& login) {
+  constexpr float kGap = 12;  // Between the notice and what lies above and below it, in pixels.
+  constexpr Rect kField{70, 148, 460, 68};
+  constexpr float kBodyTop = kNoticeBox.y - kGap - kField.Bottom();
+  constexpr Rect kButton{180, kNoticeBox.Bottom() + kGap - kBodyTop, 240, 72};
+  constexpr Vec2 kSize{600, kButton.Bottom() + 40};
   const Dialog dialog =
-      AddDialog(*login.view.loadingPanel, "createUserPanel", {600, 380}, "닉네임 만들기");
+      AddDialog(*login.view.loadingPanel, "createUserPanel", kSize, "닉네임 만들기");
+  dialog.body->SetBox({(kScreenWidth - kSize.x) / 2, kBodyTop, kSize.x, kSize.y});
   dialog.root->Get<Image>()->color.a = 0;  // The status under it stays readable.
-  AddText(*dialog.body, "text", {40, Dialog::kTop + 8, 520, 56},
+  AddText(*dialog.body, "text", {40, Dialog::kTop + 8, 520, 48},
           "천하에 떨칠 이름을 알려 주십시오.", Regular(24));
   const Action create = [&login] { login.ButtonCreateUser(); };
-  login.view.userNameInput = &AddInput(*dialog.body, "userNameInput", {70, 164, 460, 68},
-                                       "닉네임 (12자까지)", kMaxNicknameLength);
+  login.view.userNameInput =
+      &AddInput(*dialog.body, "userNameInput", kField, "닉네임 (12자까지)", kMaxNicknameLength);
   login.view.userNameInput->onSubmit = create;
-  login.view.createButton = &AddButton(*dialog.body, "createButton", {180, 264, 240, 72}, "출진",
-                                       ButtonLook::Gold, create);
+  login.view.createButton =
+      &AddButton(*dialog.body, "createButton", kButton, "출진", ButtonLook::Gold, create);
   login.view.createUserPanel = dialog.root;
 }
 

@@ -24,6 +24,8 @@ inline constexpr Rect kTabBarBox{0, 1172, 720, 108};
 inline constexpr Rect kTickerTouchBox{0, kTickerBox.y - 10, 720, kTickerBox.h + 20};
 /// A panel that leaves the battlefield and the tabs in view.
 inline constexpr Rect kSheetBox{0, 564, 720, 608};
+/// Where a notice shows for its second, edge and all, across the middle of the screen.
+inline constexpr Rect kNoticeBox{21, 607, 678, 66};
 
 /// The buttons along the top of the battlefield: 0 to 2 left of the stage's ribbon, 3 to 5 right.
 constexpr Rect SkyButtonBox(int place) {

@@ -7,6 +7,7 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/input_field.h"
 #include "platform/inspect.h"
 #include "platform/label.h"
 
@@ -67,6 +68,17 @@ std::vector<std::string> FindLayoutFaults(Engine& engine) {
     }
     for (const SeenLabel& other : std::span(labels).first(i)) {
       if (Collide(seen, other)) faults.push_back(Describe(seen) + " overlaps " + Describe(other));
+    }
+  }
+  // A notice speaks of what was typed, and leaves it in view.
+  for (const SeenLabel& toast : labels) {
+    if (!IsToast(toast)) continue;
+    for (const auto& seen : buttons) {
+      const Node& field = seen.button->node;
+      if (field.Get<InputField>() &&
+          !field.ScreenRect().Overlap(toast.label->node.Parent()->ScreenRect()).Empty()) {
+        faults.push_back(fmt::format("the notice \"{}\" covers {}", toast.text, field.Path()));
+      }
     }
   }
   for (const auto& seen : buttons) {

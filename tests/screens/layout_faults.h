@@ -1,5 +1,6 @@
 // The rules that every screen keeps: texts fit their boxes, stay clear of one another and can be
-// read, and whatever can be pressed is large enough for a finger.
+// read, whatever can be pressed is large enough for a finger, and a notice leaves the input fields
+// in view.
 #pragma once
 
 #include <string>

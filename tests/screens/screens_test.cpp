@@ -310,6 +310,8 @@ TEST_F(FirstSteps, FromTheTitleThroughEveryStepOfTheGuide) {
   ASSERT_TRUE(WaitUntil([&] { return IsShown("intro"); }, 10));
   Watch("intro", 12, 2);
   WaitFor("userNameInput", 40);
+  Tap("createButton");
+  Look("nickname-empty");
   Tap("userNameInput");
   Type(kLongestNickname);
   Look("nickname");
