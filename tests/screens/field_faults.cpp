@@ -25,7 +25,7 @@ constexpr float kSmallestNumber = 18;
 constexpr float kTotalMargin = 12;
 /// A number that is fading out may lie under the next one.
 constexpr float kFaded = 0.5f;
-/// How far a hit effect may stray from where it landed, in world units: not at all.
+/// How far a hit effect may stray from where it landed, in world units: no more than rounding.
 constexpr float kEffectStray = 0.001f;
 
 /// A figure without his weapon, his aura and his shadow.
@@ -172,8 +172,9 @@ bool IsHitEffect(std::string_view name) {
 Rect DrawnBounds(const Animator& animator) {
   Rect around;
   const Puppet& puppet = animator.engine.assets.GetPuppet(animator.node.name);
-  for (const Puppet::Part& part : puppet.parts)
+  for (const Puppet::Part& part : puppet.parts) {
     around = Union(around, animator.PartBounds(part.name));
+  }
   return around;
 }
 
@@ -196,10 +197,7 @@ void JudgeEffects(const BattleManager& battle, std::span<const SeenFigure> compa
     const Vec2 landed = found == places.end() ? node.WorldPosition() : found->second;
     seen.emplace(key, landed);
     if (const Vec2 stray = node.WorldPosition() - landed; stray.Length() > kEffectStray) {
-      faults.push_back(
-          fmt::format("the effect \"{}\" has moved {:.2f} units from where its hit "
-                      "landed",
-                      node.name, stray.Length()));
+      faults.push_back(fmt::format("the effect \"{}\" moves from where its hit landed", node.name));
     }
     const Rect drawn = DrawnBounds(*animator);
     for (const SeenFigure& companion : companions) {
