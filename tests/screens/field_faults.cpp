@@ -192,10 +192,11 @@ void JudgeEffects(const BattleManager& battle, std::span<const SeenFigure> compa
     const auto* animator = node.Get<Animator>();
     const auto* pooled = node.Get<Pooled>();
     if (!animator || !pooled || !IsHitEffect(node.name) || onGeneral(node)) return;
-    const auto key = std::pair(&node, pooled->use);
-    const auto found = places.find(key);
-    const Vec2 landed = found == places.end() ? node.WorldPosition() : found->second;
-    seen.emplace(key, landed);
+    const auto found = std::ranges::find_if(places, [&](const PlacedEffect& placed) {
+      return placed.effect.Get() == pooled && placed.use == pooled->use;
+    });
+    const Vec2 landed = found == places.end() ? node.WorldPosition() : found->landed;
+    seen.push_back({pooled, pooled->use, landed});
     if (const Vec2 stray = node.WorldPosition() - landed; stray.Length() > kEffectStray) {
       faults.push_back(fmt::format("the effect \"{}\" moves from where its hit landed", node.name));
     }

@@ -4,20 +4,24 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/handle.h"
 
 namespace hasol {
 
 class BattleManager;
-class Node;
+struct Pooled;
 
-/// Where each hit effect was first seen in the world, by its pooled object and the use of it.
-using EffectPlaces = std::map<std::pair<const Node*, std::uint64_t>, Vec2>;
+/// Where a hit effect was first seen in the world, for one use of its pooled object.
+struct PlacedEffect {
+  Handle<const Pooled> effect;
+  std::uint64_t use;
+  Vec2 landed;
+};
+using EffectPlaces = std::vector<PlacedEffect>;
 
 /// One line for each breach on the field as it stands. `places` carries the hit effects from one
 /// frame to the next: an effect stays where its hit landed.
