@@ -163,6 +163,7 @@ TEST_F(ProgramsTest, ARefusedSignUpSaysWhyAndIsTriedAgainWhenThePlayerAsks) {
     answers() { for i in $(seq 600); do [ $(grep -c . b 2>/dev/null) -ge $1 ] && break;
                 sleep 0.1; done; }
     drive() { timeout 120 hasol-drive --data game --profile "$1" --server $url; }
+    trap 'kill $server 2>/dev/null' EXIT
     serve 127.0.0.1:0 1 && url=$(grep -o 'http://[0-9.:]*' server)
     printf '%s\n' 'wait 5' 'tap startButton' 'wait 5' screen | drive a >a
     mkfifo commands && { drive b <commands >b & } && game=$! && exec 3>commands
