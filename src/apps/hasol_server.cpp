@@ -28,6 +28,11 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
   program.add_option("--max-connections", listen.maxConnections, "Turn away any more than these")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
+  program
+      .add_option("--opening-share", listen.openingShare,
+                  "Share of --max-connections that connections not yet signed in may hold")
+      ->check(CLI::Range(0.0, 1.0))
+      ->capture_default_str();
   program.add_option("--rate", options.rate, "Requests per second of one connection")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
@@ -42,6 +47,29 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
                   "Connections that one address may hold at once")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();
+  program
+      .add_option("--connections-per-56", address.connectionsPer56,
+                  "Connections that all the addresses of an IPv6 /56 may hold at once")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option("--connections-per-48", address.connectionsPer48,
+                  "Connections that all the addresses of an IPv6 /48 may hold at once")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option_function<double>(
+          "--kib-per-second-per-address",
+          [&address](double kib) { address.sentBytesPerSecond = kib * 1024; },
+          "KiB a second that one address may be sent, lastingly; beyond it its requests wait "
+          "(default: 256)")
+      ->check(CLI::Range(1.0, 1e9));
+  program
+      .add_option_function<double>(
+          "--burst-mib-per-address",
+          [&address](double mib) { address.sentBurstBytes = mib * 1024 * 1024; },
+          "MiB that one address may be sent at once beyond that rate (default: 32)")
+      ->check(CLI::Range(0.0, 1e9));
   program
       .add_option("--signups-per-hour", address.signUpsPerHour,
                   "New accounts that one address may make in an hour")

@@ -1,6 +1,7 @@
 #include "service/net/address.h"
 
 #include <algorithm>
+#include <boost/asio/ip/address.hpp>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -18,6 +19,13 @@ bool IsHost(std::string_view text, std::string_view punctuation) {
   return !text.empty() && std::ranges::all_of(text, [&](unsigned char c) {
     return std::isalnum(c) || punctuation.find(c) != std::string_view::npos;
   });
+}
+
+/// The address with all but its first `bits` set to zero, and "/bits".
+std::string Prefix(boost::asio::ip::address_v6 address, std::size_t bits) {
+  boost::asio::ip::address_v6::bytes_type bytes = address.to_bytes();
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bits / 8), bytes.end(), 0);
+  return boost::asio::ip::address_v6(bytes).to_string() + "/" + std::to_string(bits);
 }
 
 }  // namespace
@@ -47,6 +55,27 @@ std::optional<Address> ParseUrl(std::string_view url) {
   std::optional<Address> address = ParseAuthority(url, tls ? "443" : "80");
   if (address) address->tls = tls;
   return address;
+}
+
+std::string PeerOf(std::string_view ip) {
+  boost::system::error_code error;
+  const boost::asio::ip::address address = boost::asio::ip::make_address(ip, error);
+  if (error) return {};
+  if (address.is_v4()) return address.to_string();
+  const boost::asio::ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) {
+    return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6).to_string();
+  }
+  return Prefix(v6, 64);
+}
+
+std::vector<std::string> BlocksOf(std::string_view peer) {
+  if (!peer.ends_with("/64")) return {};
+  boost::system::error_code error;
+  const boost::asio::ip::address_v6 v6 =
+      boost::asio::ip::make_address_v6(peer.substr(0, peer.size() - 3), error);
+  if (error) return {};
+  return {Prefix(v6, 56), Prefix(v6, 48)};
 }
 
 }  // namespace hasol

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -109,6 +111,41 @@ void async_teardown(beast::role_type role, Transport& transport, Handler&& handl
   websocket::async_teardown(role, transport.socket, std::forward<Handler>(handler));
 }
 
+class Connection;
+
+/// The connections on a server's side that have not yet ended their opening, oldest first, of
+/// which only so many may be held: one more cuts the oldest. A flood of them then keeps a newcomer
+/// out only if it opens as many again before the newcomer has signed in. Safe to use from any
+/// thread.
+class Openings {
+ public:
+  explicit Openings(long most) : most(std::max(1L, most)) {}
+
+  /// Its number, for `Remove`, and the oldest one that it cuts, if any.
+  std::pair<std::uint64_t, std::shared_ptr<Connection>> Add(std::weak_ptr<Connection> connection) {
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<Connection> cut;
+    while (static_cast<long>(held.size()) >= most && !cut) {
+      cut = held.begin()->second.lock();
+      held.erase(held.begin());
+    }
+    held.emplace(next, std::move(connection));
+    return {next++, std::move(cut)};
+  }
+
+  /// Of one that has ended its opening or its life; once is enough.
+  void Remove(std::uint64_t number) {
+    const std::lock_guard lock(mutex);
+    held.erase(number);
+  }
+
+ private:
+  const long most;
+  std::mutex mutex;
+  std::map<std::uint64_t, std::weak_ptr<Connection>> held;
+  std::uint64_t next = 0;
+};
+
 class Connection final : public Channel, public std::enable_shared_from_this<Connection> {
  public:
   using OnOpened = std::function<void(ErrorCode)>;
@@ -119,6 +156,8 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
         openingTimer(strand),
         stream(std::move(socket), context),
         deflate(deflate) {}
+
+  ~Connection() override { EndOpening(); }
 
   void OpenAsGame(const Address& address, const tcp::resolver::results_type& endpoints,
                   const std::optional<asio::ip::address>& from, OnOpened done) {
@@ -145,6 +184,13 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     if (!error) Plain().bind({*from, 0}, error);
     if (error) return asio::post(Plain().get_executor(), std::bind_front(secure, error));
     Plain().async_connect(server, secure);
+  }
+
+  /// Counted among the openings until it ends its opening; the listener gives it its number
+  /// before it starts.
+  void CountAmong(std::shared_ptr<Openings> all, std::uint64_t number) {
+    openings = std::move(all);
+    opening = number;
   }
 
   /// `seat` and `place` are held for as long as the connection lives.
@@ -191,7 +237,10 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
 
   const std::string& Peer() const override { return peer; }
 
-  void EndOpening() override { openingTimer.cancel(); }
+  void EndOpening() override {
+    openingTimer.cancel();
+    if (openings) std::exchange(openings, nullptr)->Remove(opening);
+  }
 
   asio::any_io_executor Executor() override { return strand; }
 
@@ -271,6 +320,9 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
   std::shared_ptr<const ListenHandlers> handlers;
   std::string peer;
   ListenHandlers::Place place;
+  /// Until the opening ends.
+  std::shared_ptr<Openings> openings;
+  std::uint64_t opening = 0;
 };
 
 std::unique_ptr<ssl::context> MakeTlsContext() {
@@ -311,17 +363,6 @@ class UrlDialer final : public Dialer {
   std::unique_ptr<ssl::context> context;
 };
 
-/// How the server tells its peers apart.
-std::string PeerOf(const tcp::endpoint& endpoint) {
-  const asio::ip::address address = endpoint.address();
-  if (address.is_v4()) return address.to_string();
-  asio::ip::address_v6 v6 = address.to_v6();
-  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-  asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
-  std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
-  return asio::ip::address_v6(bytes).to_string() + "/64";
-}
-
 /// As many as the process may open, less those that it keeps.
 long FilesForConnections() {
   rlimit files{};
@@ -339,6 +380,8 @@ class Listener : public std::enable_shared_from_this<Listener> {
         acceptor(io),
         retryTimer(io),
         maxConnections(std::min(options.maxConnections, FilesForConnections())),
+        openings(std::make_shared<Openings>(
+            static_cast<long>(static_cast<double>(maxConnections) * options.openingShare))),
         openingLimit(options.openingLimit),
         deflate(options.deflate),
         handlers(std::make_shared<const ListenHandlers>(std::move(handlers))) {
@@ -389,11 +432,14 @@ class Listener : public std::enable_shared_from_this<Listener> {
     ErrorCode error;
     const tcp::endpoint endpoint = socket.remote_endpoint(error);
     if (error) return;
-    std::string peer = PeerOf(endpoint);
+    std::string peer = PeerOf(endpoint.address().to_string());
     ListenHandlers::Place place = handlers->admit ? handlers->admit(peer) : nullptr;
     if (handlers->admit && !place) return;
     const Strand strand = socket.get_executor();
     const auto connection = std::make_shared<Connection>(std::move(socket), context.get(), deflate);
+    auto [number, cut] = openings->Add(connection);
+    connection->CountAmong(openings, number);
+    if (cut) asio::post(cut->Executor(), [cut = std::move(cut)] { cut->Close(); });
     asio::dispatch(strand, [connection, handlers = handlers, peer = std::move(peer),
                             place = std::move(place), limit = openingLimit]() mutable {
       connection->OpenAsServer(std::move(handlers), std::move(peer), std::move(place), limit);
@@ -404,6 +450,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
   tcp::acceptor acceptor;
   asio::steady_timer retryTimer;
   long maxConnections;
+  std::shared_ptr<Openings> openings;
   std::chrono::milliseconds openingLimit;
   bool deflate;
   std::shared_ptr<const ListenHandlers> handlers;

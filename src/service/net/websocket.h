@@ -69,6 +69,10 @@ struct ListenOptions {
   /// Of all addresses together. Each is a file, and some files are always kept for the rest of the
   /// process, so there may be fewer if the process may not open enough files.
   long maxConnections = 12000;
+  /// Of `maxConnections`, what connections that have not yet ended their opening may hold: beyond
+  /// it a new one cuts the oldest of them, so that a flood of openings from many addresses never
+  /// takes the places of those who sign in, and a game that comes to sign in still gets in.
+  double openingShare = 0.25;
   /// From a connection's first packet until the channel's `EndOpening`, or the end of a plain
   /// request.
   std::chrono::milliseconds openingLimit{5000};
@@ -89,8 +93,7 @@ struct ListenHandlers {
   using Place = std::shared_ptr<const void>;
 
   /// Whether a connection from the peer is taken: a place, or null to close it at once. Peers
-  /// are told apart by their IPv4 address, or by the first 64 bits of an IPv6 one, since a
-  /// single device is given that many.
+  /// are named by `PeerOf`.
   std::function<Place(const std::string& peer)> admit;
   /// Called on the channel's strand.
   std::function<void(std::shared_ptr<Channel>)> opened;

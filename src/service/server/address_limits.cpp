@@ -6,6 +6,9 @@
 #include <mutex>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
+
+#include "service/net/address.h"
 
 namespace hasol {
 namespace {
@@ -53,10 +56,36 @@ class Allowance {
   TimePoint since;
 };
 
+/// Bytes that may go out at a lasting rate, and a burst beyond it; more than that still goes out,
+/// and what comes after waits until it has drained away.
+class ByteBudget {
+ public:
+  TimePoint Count(double perSecond, double burst, TimePoint now, double bytes) {
+    used = UsedAt(perSecond, now) + bytes;
+    since = now;
+    const std::chrono::duration<double> wait((used - burst) / perSecond);
+    return wait.count() <= 0 ? now
+                             : now + std::chrono::duration_cast<TimePoint::duration>(wait);
+  }
+
+  bool IsWhole(double perSecond, TimePoint now) const { return UsedAt(perSecond, now) == 0; }
+
+ private:
+  double UsedAt(double perSecond, TimePoint now) const {
+    const std::chrono::duration<double> passed = now - since;
+    return std::max(0.0, used - passed.count() * perSecond);
+  }
+
+  double used = 0;
+  TimePoint since;
+};
+
 struct Entry {
+  /// Of the address, or of all the addresses of a block.
   int connections = 0;
   Allowance signUps;
   Allowance couponChecks;
+  ByteBudget sent;
 };
 
 }  // namespace
@@ -71,16 +100,29 @@ class AddressLimits::Book {
     for (Shard& shard : shards) shard.nextSweep = firstSweep;
   }
 
-  bool Enter(const std::string& address) {
-    return With(address, [&](Entry& entry, TimePoint) {
-      if (entry.connections >= allowances.connections) return false;
-      ++entry.connections;
-      return true;
-    });
+  /// The address and then each of its blocks, so that a block's count is raised only for a
+  /// connection that its address may hold.
+  bool Enter(const std::vector<std::string>& groups) {
+    const std::array caps{allowances.connections, allowances.connectionsPer56,
+                          allowances.connectionsPer48};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      const bool entered = With(groups[i], [&](Entry& entry, TimePoint) {
+        if (entry.connections >= caps.at(i)) return false;
+        ++entry.connections;
+        return true;
+      });
+      if (!entered) {
+        Leave({groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(i)});
+        return false;
+      }
+    }
+    return true;
   }
 
-  void Leave(const std::string& address) {
-    With(address, [](Entry& entry, TimePoint) { --entry.connections; });
+  void Leave(const std::vector<std::string>& groups) {
+    for (const std::string& group : groups) {
+      With(group, [](Entry& entry, TimePoint) { --entry.connections; });
+    }
   }
 
   bool TakeSignUp(const std::string& address) {
@@ -102,6 +144,13 @@ class AddressLimits::Book {
     });
   }
 
+  TimePoint CountSent(const std::string& address, double bytes) {
+    return With(address, [&](Entry& entry, TimePoint now) {
+      return entry.sent.Count(allowances.sentBytesPerSecond, allowances.sentBurstBytes, now,
+                              bytes);
+    });
+  }
+
  private:
   struct Shard {
     std::mutex mutex;
@@ -120,7 +169,8 @@ class AddressLimits::Book {
       std::erase_if(shard.entries, [&](const auto& named) {
         const Entry& entry = named.second;
         return entry.connections == 0 && entry.signUps.IsWhole(allowances.signUpsPerHour, now) &&
-               entry.couponChecks.IsWhole(allowances.couponChecksPerHour, now);
+               entry.couponChecks.IsWhole(allowances.couponChecksPerHour, now) &&
+               entry.sent.IsWhole(allowances.sentBytesPerSecond, now);
       });
     }
     return use(shard.entries[address], now);
@@ -137,10 +187,12 @@ AddressLimits::AddressLimits(const AddressAllowances& allowances, Clock clock)
 AddressLimits::~AddressLimits() = default;
 
 AddressLimits::Place AddressLimits::Enter(const std::string& address) {
-  if (!book->Enter(address)) return nullptr;
+  std::vector<std::string> groups = BlocksOf(address);
+  groups.insert(groups.begin(), address);
+  if (!book->Enter(groups)) return nullptr;
   // The place keeps the book, since a connection may outlive the server's other parts.
   return {static_cast<const void*>(book.get()),
-          [book = book, address](const void*) { book->Leave(address); }};
+          [book = book, groups = std::move(groups)](const void*) { book->Leave(groups); }};
 }
 
 bool AddressLimits::TakeSignUp(const std::string& address) { return book->TakeSignUp(address); }
@@ -149,6 +201,11 @@ void AddressLimits::GiveBackSignUp(const std::string& address) { book->GiveBackS
 
 int AddressLimits::TakeCouponChecks(const std::string& address, int wanted) {
   return book->TakeCouponChecks(address, wanted);
+}
+
+std::chrono::steady_clock::time_point AddressLimits::CountSent(const std::string& address,
+                                                               double bytes) {
+  return book->CountSent(address, bytes);
 }
 
 }  // namespace hasol

@@ -1,6 +1,7 @@
 // What a server keeps of each address that it hears from: how many connections it holds, and how
 // much of each of its allowances it has used. One address cannot take more than its share, so a
-// flood from it turns away nobody else. Safe to use from any thread.
+// flood from it turns away nobody else. An IPv6 address is also counted in the larger blocks that
+// it lies in, each with a cap of its own. Safe to use from any thread.
 #pragma once
 
 #include <chrono>
@@ -13,10 +14,17 @@ namespace hasol {
 struct AddressAllowances {
   /// Connections open at once.
   int connections = 32;
+  /// Connections open at once of all the addresses of an IPv6 /56 and of a /48.
+  int connectionsPer56 = 128;
+  int connectionsPer48 = 512;
   /// New accounts an hour, of which all may come at once.
   double signUpsPerHour = 10;
   /// Look-ups of a web coupon an hour, of which all may come at once.
   double couponChecksPerHour = 20;
+  /// Bytes sent to all the address's connections together: so many a second, and so many more at
+  /// once.
+  double sentBytesPerSecond = 256 << 10;
+  double sentBurstBytes = 32 << 20;
 };
 
 class AddressLimits {
@@ -39,6 +47,10 @@ class AddressLimits {
 
   /// How many of `wanted` look-ups of a web coupon the address may make now; those are counted.
   int TakeCouponChecks(const std::string& address, int wanted);
+
+  /// Counts bytes sent to the address, and tells when it may be sent more: now, or once what it
+  /// has been sent beyond its burst has drained away.
+  std::chrono::steady_clock::time_point CountSent(const std::string& address, double bytes);
 
  private:
   class Book;

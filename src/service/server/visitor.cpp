@@ -163,7 +163,10 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
 
   void Write(Message message, bool isAnswer) {
     writing = true;
-    for (const Piece& piece : message) Charge(piece->size() / kBytesOutPerRequest);
+    std::size_t bytes = 0;
+    for (const Piece& piece : message) bytes += piece->size();
+    Charge(static_cast<double>(bytes) / kBytesOutPerRequest);
+    reception.limits.CountSent(channel->Peer(), static_cast<double>(bytes));
     channel->Write(std::move(message),
                    [self = shared_from_this(), isAnswer] { self->GoOnWhenAllowed(isAnswer); });
   }
@@ -174,15 +177,21 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
                 std::chrono::duration_cast<SteadyClock::duration>(cost);
   }
 
+  /// Neither reads the next request nor sends anything more until both the connection's rate and
+  /// its address's bytes allow it; the address's are looked at again after the pause, since its
+  /// other connections may have been sent more meanwhile.
   void GoOnWhenAllowed(bool answered) {
-    const auto goOn = [self = shared_from_this(), answered](boost::system::error_code) {
-      self->writing = false;
-      if (answered) self->ReadNext();
-      self->WriteNext();
-    };
-    if (paidUntil - kBurst <= SteadyClock::now()) return goOn({});
-    pause.expires_at(paidUntil - kBurst);
-    pause.async_wait(goOn);
+    const auto now = SteadyClock::now();
+    const auto allowed = std::max(paidUntil - kBurst, reception.limits.CountSent(channel->Peer(), 0));
+    if (allowed > now) {
+      pause.expires_at(allowed);
+      return pause.async_wait([self = shared_from_this(), answered](boost::system::error_code) {
+        self->GoOnWhenAllowed(answered);
+      });
+    }
+    writing = false;
+    if (answered) ReadNext();
+    WriteNext();
   }
 
   void End() {
