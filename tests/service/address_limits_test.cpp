@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "service/net/address.h"
+
 namespace hasol {
 namespace {
 
@@ -75,6 +77,77 @@ TEST(AddressLimits, AnAddressHoldsNoMorePlacesThanItMayWhenTheyAreSoughtOnManyTh
   for (int i = 0; i < 5; ++i) places.push_back(limits.Enter("a"));
   EXPECT_TRUE(std::ranges::all_of(places, [](const auto& place) { return place != nullptr; }));
   EXPECT_FALSE(limits.Enter("a"));
+}
+
+TEST(AddressLimits, AnIPv6AddressIsCountedByItsFirst64BitsAndInItsBlocks) {
+  struct Case {
+    const char* ip;
+    const char* peer;
+    std::vector<std::string> blocks;
+  };
+  const std::vector<Case> cases{
+      {"203.0.113.7", "203.0.113.7", {}},
+      {"::ffff:203.0.113.7", "203.0.113.7", {}},
+      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64",
+       {"2001:db8:1::/56", "2001:db8:1::/48"}},
+      // Another device of the same /64.
+      {"2001:db8:1:2::1", "2001:db8:1:2::/64", {"2001:db8:1::/56", "2001:db8:1::/48"}},
+      // Another /64 of the same /56, and one of another /56 of the same /48.
+      {"2001:db8:1:ff::1", "2001:db8:1:ff::/64", {"2001:db8:1::/56", "2001:db8:1::/48"}},
+      {"2001:db8:1:100::1", "2001:db8:1:100::/64", {"2001:db8:1:100::/56", "2001:db8:1::/48"}},
+      {"::1", "::/64", {"::/56", "::/48"}},
+      {"not an address", "", {}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(PeerOf(test.ip), test.peer) << test.ip;
+    EXPECT_EQ(BlocksOf(test.peer), test.blocks) << test.ip;
+  }
+}
+
+TEST(AddressLimits, TheAddressesOfABlockShareItsCap) {
+  AddressLimits limits({.connections = 2, .connectionsPer56 = 3, .connectionsPer48 = 5});
+  std::vector<AddressLimits::Place> held;
+  const auto enter = [&](const std::string& ip) {
+    AddressLimits::Place place = limits.Enter(PeerOf(ip));
+    if (place) held.push_back(place);
+    return place != nullptr;
+  };
+  EXPECT_TRUE(enter("2001:db8:1:1::1"));
+  EXPECT_TRUE(enter("2001:db8:1:1::2"));
+  EXPECT_FALSE(enter("2001:db8:1:1::3"));
+  EXPECT_TRUE(enter("2001:db8:1:2::1"));
+  // The /56 is full, though its second /64 is not.
+  EXPECT_FALSE(enter("2001:db8:1:2::2"));
+  EXPECT_TRUE(enter("2001:db8:1:100::1"));
+  EXPECT_TRUE(enter("2001:db8:1:200::1"));
+  // The /48 is full; another is not, nor is IPv4.
+  EXPECT_FALSE(enter("2001:db8:1:300::1"));
+  EXPECT_TRUE(enter("2001:db8:2:300::1"));
+  EXPECT_TRUE(enter("203.0.113.7"));
+  EXPECT_TRUE(enter("203.0.113.7"));
+  EXPECT_FALSE(enter("203.0.113.7"));
+  // An address that was turned away took nothing from its blocks; a place that is given back
+  // gives back its blocks'.
+  held.erase(held.begin() + 2);
+  EXPECT_TRUE(enter("2001:db8:1:2::2"));
+}
+
+TEST(AddressLimits, AnAddressIsSentItsBurstAtOnceAndThenItsRate) {
+  auto now = std::chrono::steady_clock::time_point() + 24h;
+  AddressLimits limits({.sentBytesPerSecond = 1000, .sentBurstBytes = 5000}, [&] { return now; });
+  EXPECT_EQ(limits.CountSent("a", 3000), now);
+  EXPECT_EQ(limits.CountSent("a", 2000), now);
+  // One message beyond the burst still goes out whole, and the next waits until it has drained.
+  EXPECT_EQ(limits.CountSent("a", 1500), now + 1500ms);
+  EXPECT_EQ(limits.CountSent("b", 6000), now + 1s);
+  now += 1s;
+  EXPECT_EQ(limits.CountSent("a", 0), now + 500ms);
+  now += 500ms;
+  EXPECT_EQ(limits.CountSent("a", 0), now);
+  // Left alone, the address has its whole burst again, and never more.
+  now += 1h;
+  EXPECT_EQ(limits.CountSent("a", 5000), now);
+  EXPECT_GT(limits.CountSent("a", 1), now);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <boost/asio/write.hpp>
 #include <csignal>
 #include <deque>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -866,6 +867,80 @@ TEST_F(Front, AFloodLeavesTheServerTheFilesThatItNeeds) {
     EXPECT_TRUE(player.Write(player.Record("14_gold"), Text("1")).Ok());
   }
   EXPECT_THAT(SignInFrom(server.url, "127.0.0.3", NewKey()), HasSubstr(kAnswered));
+}
+
+/// A ranking of that many players, each entry about 200 bytes of JSON as the game's are.
+void FillTheRanking(Operator& admin, int players) {
+  std::string json = "{";
+  for (int i = 0; i < players; ++i) {
+    json += fmt::format(
+        R"({}"u{:05}": {{"userName": "선수{}", "userIndex": {}, "storyScore": {}, "level": 30, )"
+        R"("story": 3, "stage": 40, "pvpClass": 2, "promotion": 1, )"
+        R"("equipInfo": "1.2.3/4.5.6/7.8.9"}})",
+        i == 0 ? "" : ", ", i, i, i, 100000 - i);
+  }
+  admin.SetJson("StageRank/all_rank", json + "}");
+}
+
+/// What connections of one address, signed in, are sent while each reads the whole ranking over
+/// and over as fast as it is answered, until `stop`; the bytes, counted as they arrive.
+void PullTheRanking(const std::string& url, const std::string& from, int connections,
+                    const std::atomic<bool>& stop, std::atomic<std::size_t>& bytes) {
+  boost::asio::io_context io;
+  const std::unique_ptr<Dialer> dialer = MakeDialer(io, url, from, false);
+  const std::string key = NewKey();
+  std::function<void(std::shared_ptr<Channel>, int)> ask = [&](std::shared_ptr<Channel> channel,
+                                                              int id) {
+    if (stop) return channel->Close();
+    const Request read = id == 1 ? Request{Request::Kind::SignIn, key}
+                                 : Request{Request::Kind::Read, "StageRank/all_rank",
+                                           Text("storyScore")};
+    channel->Write({MakePiece(EncodeBatch({id, {read}}))}, [&, channel, id] {
+      channel->Read([&, channel, id](std::optional<std::string_view> answer) {
+        if (!answer) return;
+        bytes += answer->size();
+        ask(channel, id + 1);
+      });
+    });
+  };
+  for (int i = 0; i < connections; ++i) {
+    dialer->Dial([&](std::shared_ptr<Channel> channel, const std::string&) {
+      if (channel) ask(std::move(channel), 1);
+    });
+  }
+  while (!stop) io.run_for(100ms);
+}
+
+TEST_F(Front, OneAddressIsSentNoMoreThanItsBurstAndItsRate) {
+  FillTheRanking(admin, 2000);
+  ServerProcess server(database, "--burst-mib-per-address 1 --kib-per-second-per-address 256");
+  Player player = Start("a", server.url);
+  player.Join("갑");
+  const std::size_t ranking = player.Read("StageRank/all_rank").value.Children().size();
+  ASSERT_EQ(ranking, 2000u);
+
+  // Eight connections of one address pull the ranking, about 400 KB a read, for two seconds.
+  std::atomic<bool> stop = false;
+  std::atomic<std::size_t> pulled = 0;
+  const auto began = std::chrono::steady_clock::now();
+  std::jthread flood([&] { PullTheRanking(server.url, "127.0.0.2", 8, stop, pulled); });
+  std::this_thread::sleep_for(1s);
+  // A game on another address reads it meanwhile, as before.
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(player.Read("StageRank/all_rank").value.Children().size(), ranking);
+  const auto answered = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(1s);
+  const std::size_t sent = pulled;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+  stop = true;
+  flood.join();
+  std::cout << fmt::format(
+      "one address pulled {:.1f} MB in {:.1f} s; another's read took {} ms\n", sent / 1e6,
+      took.count(), std::chrono::duration_cast<std::chrono::milliseconds>(answered - asked).count());
+  // At most the burst, the rate and one read on each connection more: some 5 MB, where without
+  // the budget it would be a hundred or more.
+  EXPECT_LT(sent, 10'000'000u);
+  EXPECT_GT(sent, 1'000'000u);
 }
 
 TEST_F(Front, OneAddressLooksUpOnlySoManyCoupons) {

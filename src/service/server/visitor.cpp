@@ -181,9 +181,9 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   /// its address's bytes allow it; the address's are looked at again after the pause, since its
   /// other connections may have been sent more meanwhile.
   void GoOnWhenAllowed(bool answered) {
-    const auto now = SteadyClock::now();
-    const auto allowed = std::max(paidUntil - kBurst, reception.limits.CountSent(channel->Peer(), 0));
-    if (allowed > now) {
+    const auto allowed =
+        std::max(paidUntil - kBurst, reception.limits.CountSent(channel->Peer(), 0));
+    if (allowed > SteadyClock::now()) {
       pause.expires_at(allowed);
       return pause.async_wait([self = shared_from_this(), answered](boost::system::error_code) {
         self->GoOnWhenAllowed(answered);
