@@ -821,6 +821,42 @@ TEST_F(Front, AFloodOfBareConnectionsTurnsAwayOnlyItsOwnAddress) {
   player.Join("갑");
 }
 
+TEST_F(Front, AFloodOfOpeningsFromManyAddressesLeavesRoomForThoseWhoSignIn) {
+  // A quarter of the places, 200, for connections that have not signed in.
+  ServerProcess server(database, "--max-connections 800");
+  const auto signIn = [&](const std::string& from) {
+    auto game = std::make_unique<Stranger>(server.url, from);
+    const bool in =
+        game->channel &&
+        game->Say(EncodeBatch({1, {{Request::Kind::SignIn, NewKey()}}})).find(kAnswered) !=
+            std::string::npos;
+    return in ? std::move(game) : nullptr;
+  };
+  std::vector<std::unique_ptr<Stranger>> players;
+  for (int i = 0; i < 10; ++i) players.push_back(signIn(fmt::format("127.0.3.{}", i)));
+
+  // 40 addresses, each with as many bare connections as it may hold: 1,280, more than all places.
+  std::deque<BareConnections> flood;
+  for (int i = 0; i < 40; ++i) flood.emplace_back(server.url, fmt::format("127.0.1.{}", i), 32);
+  int signedIn = 0;
+  for (int i = 0; i < 20; ++i) {
+    if (auto player = signIn(fmt::format("127.0.2.{}", i))) {
+      ++signedIn;
+      players.push_back(std::move(player));
+    }
+  }
+  EXPECT_EQ(signedIn, 20);
+  // Of the flood, the newest are held, while the signed-in players are not cut.
+  EXPECT_TRUE(flood.back().IsOpen(31));
+  EXPECT_TRUE(flood.front().IsClosed(0));
+  int answered = 0;
+  for (const auto& player : players) {
+    answered += player && player->Say(EncodeBatch({2, {{Request::Kind::Read, "Version"}}}))
+                              .find("current_version") != std::string::npos;
+  }
+  EXPECT_EQ(answered, 30);
+}
+
 TEST_F(Front, AConnectionHasToSignInSoonAfterItOpens) {
   const Server server = Serve({.listen = {.openingLimit = 300ms}});
   BareConnections bare(server.Url(), "127.0.0.2", 1);

@@ -439,7 +439,10 @@ class Listener : public std::enable_shared_from_this<Listener> {
     const auto connection = std::make_shared<Connection>(std::move(socket), context.get(), deflate);
     auto [number, cut] = openings->Add(connection);
     connection->CountAmong(openings, number);
-    if (cut) asio::post(cut->Executor(), [cut = std::move(cut)] { cut->Close(); });
+    if (cut) {
+      const asio::any_io_executor its = cut->Executor();
+      asio::post(its, [cut = std::move(cut)] { cut->Close(); });
+    }
     asio::dispatch(strand, [connection, handlers = handlers, peer = std::move(peer),
                             place = std::move(place), limit = openingLimit]() mutable {
       connection->OpenAsServer(std::move(handlers), std::move(peer), std::move(place), limit);
