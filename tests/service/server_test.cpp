@@ -493,7 +493,7 @@ TEST_F(Front, LargeMessagesAreCompressedOnlyWhereBothEndsOfferItAndArriveTheSame
 }
 
 TEST_F(Front, AConnectionBeyondItsRateWaitsAndOneBeyondTheLimitIsTurnedAway) {
-  const Server server = Serve({.listen = {.maxConnections = 2}, .rate = 1});
+  const Server server = Serve({.listen = {.maxConnections = 2, .openingShare = 1}, .rate = 1});
   const std::string flood = EncodeBatch({1, std::vector<Request>(500, {Request::Kind::Read})});
   Stranger greedy(server.Url());
   greedy.Say(flood);
@@ -886,7 +886,8 @@ TEST_F(Front, AGameThatHasNotSignedInIsNotShownOfflineWhenItsOpeningRunsOut) {
 
 TEST_F(Front, AFloodLeavesTheServerTheFilesThatItNeeds) {
   constexpr int kFiles = 200;
-  ServerProcess server(database, "--connections-per-address 100000",
+  // All places may be held before sign-in, so that the flood meets the limit of all connections.
+  ServerProcess server(database, "--connections-per-address 100000 --opening-share 1",
                        fmt::format("ulimit -n {}", kFiles));
   Player player = Start("a", server.url);
   player.Join("갑");
