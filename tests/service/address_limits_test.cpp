@@ -88,7 +88,8 @@ TEST(AddressLimits, AnIPv6AddressIsCountedByItsFirst64BitsAndInItsBlocks) {
   const std::vector<Case> cases{
       {"203.0.113.7", "203.0.113.7", {}},
       {"::ffff:203.0.113.7", "203.0.113.7", {}},
-      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64",
+      {"2001:db8:1:2:aaaa:bbbb:cccc:dddd",
+       "2001:db8:1:2::/64",
        {"2001:db8:1::/56", "2001:db8:1::/48"}},
       // Another device of the same /64.
       {"2001:db8:1:2::1", "2001:db8:1:2::/64", {"2001:db8:1::/56", "2001:db8:1::/48"}},

@@ -851,8 +851,10 @@ TEST_F(Front, AFloodOfOpeningsFromManyAddressesLeavesRoomForThoseWhoSignIn) {
   EXPECT_TRUE(flood.front().IsClosed(0));
   int answered = 0;
   for (const auto& player : players) {
-    answered += player && player->Say(EncodeBatch({2, {{Request::Kind::Read, "Version"}}}))
-                              .find("current_version") != std::string::npos;
+    answered +=
+        player &&
+        player->Say(EncodeBatch({2, {{Request::Kind::Read, "Version"}}})).find("current_version") !=
+            std::string::npos;
   }
   EXPECT_EQ(answered, 30);
 }
@@ -927,11 +929,11 @@ void PullTheRanking(const std::string& url, const std::string& from, int connect
   const std::unique_ptr<Dialer> dialer = MakeDialer(io, url, from, false);
   const std::string key = NewKey();
   std::function<void(std::shared_ptr<Channel>, int)> ask = [&](std::shared_ptr<Channel> channel,
-                                                              int id) {
+                                                               int id) {
     if (stop) return channel->Close();
-    const Request read = id == 1 ? Request{Request::Kind::SignIn, key}
-                                 : Request{Request::Kind::Read, "StageRank/all_rank",
-                                           Text("storyScore")};
+    const Request read =
+        id == 1 ? Request{Request::Kind::SignIn, key}
+                : Request{Request::Kind::Read, "StageRank/all_rank", Text("storyScore")};
     channel->Write({MakePiece(EncodeBatch({id, {read}}))}, [&, channel, id] {
       channel->Read([&, channel, id](std::optional<std::string_view> answer) {
         if (!answer) return;
@@ -973,7 +975,8 @@ TEST_F(Front, OneAddressIsSentNoMoreThanItsBurstAndItsRate) {
   flood.join();
   std::cout << fmt::format(
       "one address pulled {:.1f} MB in {:.1f} s; another's read took {} ms\n", sent / 1e6,
-      took.count(), std::chrono::duration_cast<std::chrono::milliseconds>(answered - asked).count());
+      took.count(),
+      std::chrono::duration_cast<std::chrono::milliseconds>(answered - asked).count());
   // At most the burst, the rate and one read on each connection more: some 5 MB, where without
   // the budget it would be a hundred or more.
   EXPECT_LT(sent, 10'000'000u);

@@ -4,8 +4,6 @@
 #include <sys/resource.h>
 
 #include <atomic>
-#include <map>
-#include <mutex>
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -15,6 +13,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <map>
+#include <mutex>
 
 #include "service/error.h"
 #include "service/net/address.h"

@@ -64,8 +64,7 @@ class ByteBudget {
     used = UsedAt(perSecond, now) + bytes;
     since = now;
     const std::chrono::duration<double> wait((used - burst) / perSecond);
-    return wait.count() <= 0 ? now
-                             : now + std::chrono::duration_cast<TimePoint::duration>(wait);
+    return wait.count() <= 0 ? now : now + std::chrono::duration_cast<TimePoint::duration>(wait);
   }
 
   bool IsWhole(double perSecond, TimePoint now) const { return UsedAt(perSecond, now) == 0; }
@@ -146,8 +145,7 @@ class AddressLimits::Book {
 
   TimePoint CountSent(const std::string& address, double bytes) {
     return With(address, [&](Entry& entry, TimePoint now) {
-      return entry.sent.Count(allowances.sentBytesPerSecond, allowances.sentBurstBytes, now,
-                              bytes);
+      return entry.sent.Count(allowances.sentBytesPerSecond, allowances.sentBurstBytes, now, bytes);
     });
   }
 
