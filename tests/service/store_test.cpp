@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <thread>
 
 #include "platform/chat_log.h"
@@ -106,6 +107,58 @@ TEST_F(Stored, ARepeatedBatchIsAnsweredAgainButNotCarriedOutAgain) {
   run({3, {{Kind::Write, gold, Text("2")}}});
   run(batch);
   EXPECT_EQ(admin.Get(gold), Text("2"));
+}
+
+TEST_F(Stored, ABatchThatFailsItsRulesLeavesNothingAndTheOthersOfItsGroupCommit) {
+  std::array<Session, 3> sessions;
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    Run(sessions[i], {1, {{Kind::SignIn, NewKey()}}});
+    const std::string user = "users/" + sessions[i].userId;
+    admin.Set(user + "/username/name", Text("선수" + std::to_string(i)));
+    admin.Set(user + "/userIndex/index", DbValue(static_cast<std::int64_t>(i + 1)));
+  }
+  const auto gold = [&](std::size_t i) {
+    return "users/" + sessions[i].userId + "/user_info/14_gold";
+  };
+  const auto execute = [&](const std::function<Batch(std::size_t)>& batchOf) {
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < sessions.size(); ++i) jobs.push_back({sessions[i], batchOf(i)});
+    std::vector<Job*> group;
+    for (Job& job : jobs) group.push_back(&job);
+    service.Execute(group);
+    std::vector<std::vector<Outcome>> outcomes;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+      sessions[i] = jobs[i].session;
+      outcomes.emplace_back();
+      for (const Answer& answer : jobs[i].answers) outcomes.back().push_back(answer.outcome);
+    }
+    return outcomes;
+  };
+
+  // The middle one sets a ranking entry's score alone, which is refused once the rules see what
+  // the batch has left of the entry.
+  const std::string entry = "StageRank/all_rank/" + sessions[1].userId;
+  const auto outcomes = execute([&](std::size_t i) {
+    Batch batch{2, {{Kind::Write, gold(i), Text(std::to_string(i + 1))}}};
+    if (i == 1) batch.requests.push_back({Kind::Write, entry + "/storyScore", Json("11")});
+    return batch;
+  });
+  EXPECT_THAT(outcomes[1], ElementsAre(Outcome::Ok, Outcome::Refused));
+  EXPECT_FALSE(admin.Get(entry).Exists());
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    EXPECT_EQ(admin.Get(gold(i)), Text(std::to_string(i + 1)));
+  }
+
+  // What the group committed is what the next group's rules see, and what another connection
+  // changed in between too.
+  admin.Set(gold(2), Text("7"));
+  const auto swaps = execute([&](std::size_t i) {
+    return Batch{3, {{Kind::Swap, gold(i), Text("10"), Text(std::to_string(i + 1))}}};
+  });
+  EXPECT_THAT(swaps, ElementsAre(ElementsAre(Outcome::Ok), ElementsAre(Outcome::Ok),
+                                 ElementsAre(Outcome::Conflict)));
+  EXPECT_EQ(admin.Get(gold(0)), Text("10"));
+  EXPECT_EQ(admin.Get(gold(2)), Text("7"));
 }
 
 TEST_F(Stored, ManyStartsLeaveFewReceiptsAndThePlayingOnesAmongThem) {
