@@ -12,6 +12,7 @@
 #include <boost/asio/write.hpp>
 #include <csignal>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -394,6 +395,76 @@ TEST_F(Hosted, NothingIsLostOrRepeatedWhenTheServerAndItsDatabaseDie) {
   player.PlayUntil([&] { return saved == written; });
   EXPECT_EQ(admin.Get(player.Record("14_gold")).Text(), std::to_string(written));
   EXPECT_EQ(admin.Get("Chat/Message").Text(), posts);
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+// Every save of many players sets two keys to the same number, and the server dies amid them.
+TEST_F(Hosted, AServerKilledAmidManySavesKeepsEverySaveThatWasAnsweredAndNoHalfOfAny) {
+  constexpr int kPlayers = 40;
+  constexpr int kInFlight = 3;
+  ServerProcess server(database, "--signups-per-hour 1000 --connections-per-address 100");
+  std::vector<Player> players;
+  for (int i = 0; i < kPlayers; ++i) {
+    players.push_back(Start("p" + std::to_string(i), server.url));
+    players.back().SignIn();
+  }
+  std::vector<int> written(kPlayers);
+  std::vector<int> answered(kPlayers);
+  std::vector<int> saved(kPlayers);
+  int totalSaved = 0;
+  bool asking = true;
+  std::mt19937 random(11);
+  const auto play = [&](const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+      for (int i = 0; i < kPlayers; ++i) {
+        Player& player = players[i];
+        if (asking && player.backend->Reachable() && written[i] - answered[i] < kInFlight) {
+          const int number = ++written[i];
+          for (const char* key : {"13_player_exp", "14_gold"}) {
+            player.backend->Write(player.Record(key), Text(std::to_string(number)));
+          }
+          player.backend->Write(player.Record("45_play_time"), Text(std::to_string(number)),
+                                [&, i, number](const DbReply& reply) {
+                                  ++answered[i];
+                                  if (!reply.Ok()) return;
+                                  saved[i] = std::max(saved[i], number);
+                                  ++totalSaved;
+                                });
+        }
+        player.backend->Commit();
+        player.backend->Poll();
+      }
+      std::this_thread::sleep_for(1ms);
+    }
+  };
+  const auto expectWhole = [&] {
+    for (int i = 0; i < kPlayers; ++i) {
+      const DbValue record = admin.Get("users/" + players[i].id + "/user_info");
+      const int gold = std::stoi(record.Child("14_gold").Text());
+      EXPECT_EQ(record.Child("13_player_exp").Text(), std::to_string(gold)) << i;
+      EXPECT_EQ(record.Child("45_play_time").Text(), std::to_string(gold)) << i;
+      EXPECT_GE(gold, saved[i]) << i;
+    }
+  };
+
+  for (int round = 1; round <= 5; ++round) {
+    play([&] { return totalSaved >= 30 * round * kPlayers; });
+    // Some way into the commits that follow, rather than just after one was answered.
+    const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 20);
+    play([&] { return std::chrono::steady_clock::now() >= killAt; });
+    server.Stop(SIGKILL);
+    expectWhole();
+    server.Start();
+  }
+  // The games keep what they asked for while the server was away, and it is saved once it is back.
+  asking = false;
+  play([&] { return answered == written; });
+  expectWhole();
+  for (int i = 0; i < kPlayers; ++i) {
+    EXPECT_EQ(admin.Get(players[i].Record("14_gold")).Text(), std::to_string(written[i])) << i;
+  }
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
