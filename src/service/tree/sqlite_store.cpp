@@ -27,7 +27,7 @@ constexpr int kCacheKibibytes = 64 << 10;
 /// Of the rows that a writer keeps as committed (`RowCache`): beyond it the cache starts afresh.
 constexpr std::ptrdiff_t kMaxCachedBytes = 64 << 20;
 /// A range with more rows, such as a whole record, is read from the database every time.
-constexpr std::size_t kMaxCachedRangeRows = 256;
+constexpr std::size_t kMaxCachedRangeRows = 32;
 
 /// Runs `work` and words SQLite's exceptions for the user.
 template <typename Work>
