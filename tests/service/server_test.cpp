@@ -400,6 +400,10 @@ TEST_F(Hosted, NothingIsLostOrRepeatedWhenTheServerAndItsDatabaseDie) {
 
 // Every save of many players sets two keys to the same number, and the server dies amid them.
 TEST_F(Hosted, AServerKilledAmidManySavesKeepsEverySaveThatWasAnsweredAndNoHalfOfAny) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "forty games through a server that is killed five times take minutes under the "
+                  "thread sanitizer; the other builds play it";
+#endif
   constexpr int kPlayers = 40;
   constexpr int kInFlight = 3;
   ServerProcess server(database, "--signups-per-hour 1000 --connections-per-address 100");
