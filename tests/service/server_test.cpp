@@ -717,11 +717,12 @@ TEST_F(Hosted, ARefusedSignInSignsNobodyIn) {
   EXPECT_TRUE(honest.Write(honest.Record("14_gold"), Text("7")).Ok());
 }
 
-/// Fails as many commits as `failures` says, as a database does whose disk or connection goes.
+/// Fails the next commit that writes a row under `failing`, as a database does whose disk or
+/// connection goes, and then the rest again.
 class FailingStore final : public Store {
  public:
-  FailingStore(std::unique_ptr<Store> store, std::atomic<int>& failures)
-      : store(std::move(store)), failures(failures) {}
+  FailingStore(std::unique_ptr<Store> store, std::atomic<const char*>& failing)
+      : store(std::move(store)), failing(failing) {}
 
   std::vector<Row> Load(std::span<const RowRange> ranges) override { return store->Load(ranges); }
   void Begin() override { store->Begin(); }
@@ -730,34 +731,40 @@ class FailingStore final : public Store {
   }
   bool CommitsSideBySide() const override { return store->CommitsSideBySide(); }
   void Commit(std::span<const Row> written, std::span<const std::string> removed) override {
-    if (failures.fetch_sub(1) > 0) throw ServiceError("the database went away");
+    const char* prefix = failing.load();
+    if (prefix != nullptr &&
+        std::ranges::any_of(written,
+                            [&](const Row& row) { return row.path.starts_with(prefix); }) &&
+        failing.compare_exchange_strong(prefix, nullptr)) {
+      throw ServiceError("the database went away");
+    }
     store->Commit(written, removed);
   }
   void Rollback() noexcept override { store->Rollback(); }
 
  private:
   std::unique_ptr<Store> store;
-  std::atomic<int>& failures;
+  std::atomic<const char*>& failing;
 };
 
 // A sign-up or a post of a batch that the store failed to keep spends nothing of the allowances:
 // the game dials again and repeats it.
 TEST_F(Hosted, WhatTheStoreFailedToKeepSpendsNoAllowance) {
-  std::atomic<int> failures = 0;
+  std::atomic<const char*> failing = nullptr;
   ServerOptions options;
   options.listen.address = "127.0.0.1:0";
   options.perAddress.signUpsPerHour = 1;
   options.chat = {.account = {1, 1e-6}, .address = {5, 1e-6}};
-  const Server server([&] { return std::make_unique<FailingStore>(database.Open(), failures); },
+  const Server server([&] { return std::make_unique<FailingStore>(database.Open(), failing); },
                       options);
 
-  failures = 1;
+  failing = "/_accounts/";
   EXPECT_EQ(SignInFrom(server.Url(), "127.0.0.2", NewKey()), "closed");
   EXPECT_THAT(SignInFrom(server.Url(), "127.0.0.2", NewKey()), HasSubstr(kAnswered));
   Player player = Start("a", server.Url());
   player.Join("갑");
 
-  failures = 1;
+  failing = "/Chat/";
   const DbReply posted = player.Await([&](auto done) {
     player.backend->Transact(
         "Chat/Message",
