@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "service/net/address.h"
+#include "service/world/spending.h"
 
 namespace hasol {
 namespace {
@@ -20,40 +21,31 @@ using TimePoint = std::chrono::steady_clock::time_point;
 /// are looked over this often.
 constexpr auto kSweepInterval = 1min;
 
-/// An allowance of so much an hour, all of which may be used at once; what has been used drains
-/// away at the same rate.
+/// An allowance of so much an hour, all of which may be used at once; what has been used comes
+/// back at the same rate.
 class Allowance {
  public:
   bool Take(double perHour, TimePoint now, double amount = 1) {
-    Drain(perHour, now);
-    if (used + amount > perHour) return false;
-    used += amount;
+    if (spending.At(perHour / 3600, now) + amount > perHour) return false;
+    spending.Add(perHour / 3600, now, amount);
     return true;
   }
 
-  void GiveBack(double amount) { used = std::max(0.0, used - amount); }
+  void GiveBack(double perHour, TimePoint now, double amount) {
+    spending.Add(perHour / 3600, now, -amount);
+  }
 
   /// What may be taken now, whole.
-  int Left(double perHour, TimePoint now) {
-    Drain(perHour, now);
-    return static_cast<int>(perHour - used);
+  int Left(double perHour, TimePoint now) const {
+    return static_cast<int>(perHour - spending.At(perHour / 3600, now));
   }
 
-  bool IsWhole(double perHour, TimePoint now) const { return UsedAt(perHour, now) == 0; }
+  bool IsWhole(double perHour, TimePoint now) const {
+    return spending.IsWhole(perHour / 3600, now);
+  }
 
  private:
-  double UsedAt(double perHour, TimePoint now) const {
-    const std::chrono::duration<double, std::ratio<3600>> passed = now - since;
-    return std::max(0.0, used - passed.count() * perHour);
-  }
-
-  void Drain(double perHour, TimePoint now) {
-    used = UsedAt(perHour, now);
-    since = now;
-  }
-
-  double used = 0;
-  TimePoint since;
+  Spending spending;
 };
 
 /// Bytes that may go out at a lasting rate, and a burst beyond it; more than that still goes out,
@@ -61,22 +53,15 @@ class Allowance {
 class ByteBudget {
  public:
   TimePoint Count(double perSecond, double burst, TimePoint now, double bytes) {
-    used = UsedAt(perSecond, now) + bytes;
-    since = now;
-    const std::chrono::duration<double> wait((used - burst) / perSecond);
+    spending.Add(perSecond, now, bytes);
+    const std::chrono::duration<double> wait((spending.At(perSecond, now) - burst) / perSecond);
     return wait.count() <= 0 ? now : now + std::chrono::duration_cast<TimePoint::duration>(wait);
   }
 
-  bool IsWhole(double perSecond, TimePoint now) const { return UsedAt(perSecond, now) == 0; }
+  bool IsWhole(double perSecond, TimePoint now) const { return spending.IsWhole(perSecond, now); }
 
  private:
-  double UsedAt(double perSecond, TimePoint now) const {
-    const std::chrono::duration<double> passed = now - since;
-    return std::max(0.0, used - passed.count() * perSecond);
-  }
-
-  double used = 0;
-  TimePoint since;
+  Spending spending;
 };
 
 struct Entry {
@@ -131,7 +116,9 @@ class AddressLimits::Book {
   }
 
   void GiveBackSignUp(const std::string& address) {
-    With(address, [](Entry& entry, TimePoint) { entry.signUps.GiveBack(1); });
+    With(address, [&](Entry& entry, TimePoint now) {
+      entry.signUps.GiveBack(allowances.signUpsPerHour, now, 1);
+    });
   }
 
   int TakeCouponChecks(const std::string& address, int wanted) {

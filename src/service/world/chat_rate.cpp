@@ -5,6 +5,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "service/world/spending.h"
+
 namespace hasol {
 namespace {
 
@@ -14,33 +16,30 @@ using TimePoint = std::chrono::steady_clock::time_point;
 /// Those who have their whole burst again are forgotten; they are looked over this often.
 constexpr auto kSweepInterval = 1min;
 
-/// What has been used of a burst, which drains away at the rate.
+/// What has been used of a burst, which comes back at the rate.
 class Bucket {
  public:
   /// What may be taken now, whole.
-  int Left(const ChatRate& rate, TimePoint now) {
-    Drain(rate, now);
-    return std::max(0, static_cast<int>(std::floor(rate.burst - used)));
+  int Left(const ChatRate& rate, TimePoint now) const {
+    return std::max(0,
+                    static_cast<int>(std::floor(rate.burst - spending.At(PerSecond(rate), now))));
   }
 
-  void Take(int posts) { used += posts; }
-  void GiveBack(int posts) { used = std::max(0.0, used - posts); }
+  void Take(const ChatRate& rate, TimePoint now, int posts) {
+    spending.Add(PerSecond(rate), now, posts);
+  }
+  void GiveBack(const ChatRate& rate, TimePoint now, int posts) {
+    spending.Add(PerSecond(rate), now, -posts);
+  }
 
-  bool IsWhole(const ChatRate& rate, TimePoint now) const { return UsedAt(rate, now) == 0; }
+  bool IsWhole(const ChatRate& rate, TimePoint now) const {
+    return spending.IsWhole(PerSecond(rate), now);
+  }
 
  private:
-  double UsedAt(const ChatRate& rate, TimePoint now) const {
-    const std::chrono::duration<double, std::ratio<60>> passed = now - since;
-    return std::max(0.0, used - passed.count() * rate.perMinute);
-  }
+  static double PerSecond(const ChatRate& rate) { return rate.perMinute / 60; }
 
-  void Drain(const ChatRate& rate, TimePoint now) {
-    used = UsedAt(rate, now);
-    since = now;
-  }
-
-  double used = 0;
-  TimePoint since;
+  Spending spending;
 };
 
 using Buckets = std::unordered_map<std::string, Bucket>;
@@ -63,17 +62,18 @@ class ChatLimits::Book {
     if (!address.empty()) {
       Bucket& shared = addresses[address];
       taken = std::min(taken, shared.Left(allowances.address, now));
-      shared.Take(taken);
+      shared.Take(allowances.address, now, taken);
     }
-    account.Take(taken);
+    account.Take(allowances.account, now, taken);
     return taken;
   }
 
   void GiveBack(const std::string& userId, const std::string& address, int unused) {
     if (unused <= 0) return;
     const std::lock_guard lock(mutex);
-    accounts[userId].GiveBack(unused);
-    if (!address.empty()) addresses[address].GiveBack(unused);
+    const TimePoint now = Now();
+    accounts[userId].GiveBack(allowances.account, now, unused);
+    if (!address.empty()) addresses[address].GiveBack(allowances.address, now, unused);
   }
 
  private:
