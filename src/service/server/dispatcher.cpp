@@ -31,10 +31,10 @@ constexpr auto kComplaintInterval = 5s;
 struct Task {
   Job job;
   Dispatcher::OnDone done;
+  /// What the answer holds beside the job's answers; nothing if the store failed.
+  std::optional<std::vector<Piece>> tables;
 
-  void Finish(std::optional<std::vector<Piece>> tables) {
-    std::exchange(done, {})(std::move(job), std::move(tables));
-  }
+  void Finish() { std::exchange(done, {})(std::move(job), std::move(tables)); }
 };
 
 /// Tables as JSON. All who asked before a table was read share that one reading, and so do those
@@ -158,29 +158,36 @@ class Dispatcher::Workers {
     for (Task& task : group) jobs.push_back(&task.job);
     const bool executed = Try([&] { service.Execute(jobs); });
     const auto savedAt = SteadyClock::now();
+    std::vector<Task> answered;
+    answered.reserve(group.size());
     for (Task& task : group) {
       if (executed && task.job.Writes() && !task.job.ChangesOwnRecordOnly()) {
         task.job.session.sharedWriteAt = savedAt;
       }
-      if (!executed) {
-        task.Finish(std::nullopt);
-      } else if (std::ranges::any_of(task.job.answers, &Answer::awaitsTable)) {
+      if (executed && std::ranges::any_of(task.job.answers, &Answer::awaitsTable)) {
         tableLane.Push(std::move(task), 1);
       } else {
-        task.Finish(std::vector<Piece>());
+        if (executed) task.tables.emplace();
+        answered.push_back(std::move(task));
       }
     }
+    answerLane.PushAll(answered);
   }
 
   void ReadTables(std::vector<Task>& group) {
     auto task = group.begin();
     Try([&] {
       tables.Refresh();
-      for (; task != group.end(); ++task) {
-        task->Finish(tables.TablesOf(task->job));
-      }
+      for (; task != group.end(); ++task) task->tables = tables.TablesOf(task->job);
     });
-    for (; task != group.end(); ++task) task->Finish(std::nullopt);
+    for (; task != group.end(); ++task) task->tables.reset();
+    answerLane.PushAll(group);
+  }
+
+  /// Hands the answers to the connections, so that the threads of the database do not spend their
+  /// time on waking the network's.
+  static void Answer(std::vector<Task>& group) {
+    for (Task& task : group) task.Finish();
   }
 
   void KeepWatch(std::stop_token stop) {
@@ -222,6 +229,7 @@ class Dispatcher::Workers {
   std::map<std::string, bool> watchOrders;
 
   // Last, and in this order, since each thread uses what stands above it.
+  Lane<Task> answerLane{std::numeric_limits<std::size_t>::max(), &Workers::Answer};
   Lane<Task> tableLane{std::numeric_limits<std::size_t>::max(),
                        [this](std::vector<Task>& group) { ReadTables(group); }};
   Lane<Task> readLane{kFullGroup, [this](std::vector<Task>& group) { Execute(reader, group); }};

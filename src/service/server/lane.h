@@ -30,6 +30,17 @@ class Lane {
     arrived.notify_one();
   }
 
+  /// Tasks of a weight of one each, with one wake for them all.
+  void PushAll(std::vector<Task>& tasks) {
+    if (tasks.empty()) return;
+    {
+      const std::lock_guard lock(mutex);
+      for (Task& task : tasks) waiting.emplace_back(std::move(task), 1);
+    }
+    tasks.clear();
+    arrived.notify_one();
+  }
+
  private:
   std::vector<Task> Take(std::stop_token stop) {
     std::unique_lock lock(mutex);

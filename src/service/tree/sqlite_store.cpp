@@ -6,10 +6,11 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <map>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 
 namespace hasol {
 namespace {
@@ -88,86 +89,128 @@ SQLite::Database OpenDatabase(const fs::path& file, Durability durability) {
   return db;
 }
 
-/// The rows of the ranges that a connection has read while it was the database's writer, as they
-/// stand committed: what a writer reads of a player's record and notes for one save it finds here
-/// for the next, without asking SQLite. Only the writer may use it, and only while no other
-/// connection has committed since it was filled, which `Forget` is told of. The ranges held never
-/// overlap, and each holds every row of its range that the database holds.
+/// The subtrees that a connection has read while it was the database's writer, as they stand
+/// committed: what a writer reads of a player's record and notes for one save it finds here for the
+/// next, without asking SQLite. Only the writer may use it, and only while no other connection has
+/// committed since it was filled, which `Forget` is told of. Each subtree held holds every row
+/// below it that the database holds; one may lie within another, and then both are kept up to date.
+/// They are found by their paths' hashes, since a tree ordered by path with hundreds of thousands
+/// of rows costs a miss of the processor's cache at nearly every step.
 class RowCache {
  public:
-  /// The rows of the range, if it lies within one that is held.
+  /// The rows of the range, if it is a subtree that lies within one that is held.
   bool Find(const RowRange& range, std::vector<Row>& rows) const {
-    const auto held = Holding(range.from);
-    if (held == ranges.end() || range.to > held->second) return false;
-    for (auto row = this->rows.lower_bound(range.from);
-         row != this->rows.end() && row->first < range.to; ++row) {
-      rows.push_back({row->first, row->second});
+    if (!IsSubtree(range)) return false;
+    const std::vector<Row>* held = nullptr;
+    ForEachAbove(range.from, [&](const std::vector<Row>& subtree) {
+      held = &subtree;
+      return false;
+    });
+    if (!held) return false;
+    for (auto row = LowerBound(*held, range.from); row != held->end() && row->path < range.to;
+         ++row) {
+      rows.push_back(*row);
     }
     return true;
   }
 
   /// All the rows of a range, just read from the database.
   void Keep(const RowRange& range, std::span<const Row> read) {
-    if (read.size() > kMaxCachedRangeRows) return;
-    std::string from = range.from;
-    std::string to = range.to;
-    // Ranges that overlap it are joined with it, since each of them is held whole.
-    auto overlap = Holding(from);
-    if (overlap == ranges.end()) overlap = ranges.lower_bound(from);
-    while (overlap != ranges.end() && overlap->first < to) {
-      from = std::min(from, overlap->first);
-      to = std::max(to, overlap->second);
-      overlap = ranges.erase(overlap);
-    }
-    for (const Row& row : read) bytes += Put(row.path, row.value);
-    ranges.emplace(std::move(from), std::move(to));
+    if (read.size() > kMaxCachedRangeRows || !IsSubtree(range)) return;
+    const auto [subtree, added] = subtrees.try_emplace(range.from, read.begin(), read.end());
+    if (!added) return;
+    bytes += kSubtreeBytes + static_cast<std::ptrdiff_t>(range.from.size());
+    for (const Row& row : read) bytes += BytesOf(row);
     if (bytes > kMaxCachedBytes) Forget();
   }
 
   /// What a commit of this connection has changed.
   void Update(std::span<const Row> written, std::span<const std::string> removed) {
     for (const std::string& path : removed) {
-      if (const auto row = rows.find(path); row != rows.end()) {
-        bytes -= static_cast<std::ptrdiff_t>(row->first.size() + row->second.size());
-        rows.erase(row);
-      }
+      ForEachAbove(path, [&](std::vector<Row>& subtree) {
+        if (const auto row = LowerBound(subtree, path); row != subtree.end() && row->path == path) {
+          bytes -= BytesOf(*row);
+          subtree.erase(row);
+        }
+        return true;
+      });
     }
-    for (const Row& row : written) {
-      if (Holding(row.path) != ranges.end()) bytes += Put(row.path, row.value);
+    for (const Row& written : written) {
+      ForEachAbove(written.path, [&](std::vector<Row>& subtree) {
+        const auto row = LowerBound(subtree, written.path);
+        if (row != subtree.end() && row->path == written.path) {
+          bytes += static_cast<std::ptrdiff_t>(written.value.size()) -
+                   static_cast<std::ptrdiff_t>(row->value.size());
+          row->value = written.value;
+        } else {
+          bytes += BytesOf(written);
+          subtree.insert(row, written);
+        }
+        return true;
+      });
     }
     if (bytes > kMaxCachedBytes) Forget();
   }
 
   void Forget() {
-    rows.clear();
-    ranges.clear();
+    subtrees.clear();
     bytes = 0;
   }
 
  private:
-  using Ranges = std::map<std::string, std::string, std::less<>>;
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+      return std::hash<std::string_view>()(path);
+    }
+  };
 
-  /// The range held that holds the path, if any.
-  Ranges::const_iterator Holding(std::string_view path) const {
-    auto range = ranges.upper_bound(path);
-    if (range == ranges.begin()) return ranges.end();
-    --range;
-    return path < range->second ? range : ranges.end();
+  /// Of the bookkeeping of a subtree and of a row, beside their texts.
+  static constexpr std::ptrdiff_t kSubtreeBytes = 96;
+  static constexpr std::ptrdiff_t kRowBytes = 64;
+
+  static std::ptrdiff_t BytesOf(const Row& row) {
+    return kRowBytes + static_cast<std::ptrdiff_t>(row.path.size() + row.value.size());
   }
 
-  /// Of the bytes it adds.
-  std::ptrdiff_t Put(const std::string& path, const std::string& value) {
-    const auto [row, added] = rows.try_emplace(path, value);
-    if (added) return static_cast<std::ptrdiff_t>(path.size() + value.size());
-    const auto grown =
-        static_cast<std::ptrdiff_t>(value.size()) - static_cast<std::ptrdiff_t>(row->second.size());
-    row->second = value;
-    return grown;
+  /// Whether the range is all the rows below one path, as the tree asks for them.
+  static bool IsSubtree(const RowRange& range) {
+    return range.from.ends_with('/') && range.to.size() == range.from.size() &&
+           range.to.back() == '/' + 1 &&
+           std::string_view(range.to).substr(0, range.to.size() - 1) ==
+               std::string_view(range.from).substr(0, range.from.size() - 1);
   }
 
-  /// From the first path of each range to the first past it.
-  Ranges ranges;
-  std::map<std::string, std::string, std::less<>> rows;
+  static std::vector<Row>::iterator LowerBound(std::vector<Row>& rows, std::string_view path) {
+    return std::ranges::lower_bound(rows, path, {}, &Row::path);
+  }
+  static std::vector<Row>::const_iterator LowerBound(const std::vector<Row>& rows,
+                                                     std::string_view path) {
+    return std::ranges::lower_bound(rows, path, {}, &Row::path);
+  }
+
+  /// Calls `visit` with every subtree held that holds the path, the nearest first, until it
+  /// returns false.
+  template <typename Subtrees, typename Visit>
+  static void ForEachAbove(Subtrees& subtrees, std::string_view path, Visit visit) {
+    for (std::size_t end = path.size(); end > 0; end = path.rfind('/', end - 2) + 1) {
+      if (const auto held = subtrees.find(path.substr(0, end)); held != subtrees.end()) {
+        if (!visit(held->second)) return;
+      }
+      if (end == 1) return;
+    }
+  }
+  template <typename Visit>
+  void ForEachAbove(std::string_view path, Visit visit) {
+    ForEachAbove(subtrees, path, visit);
+  }
+  template <typename Visit>
+  void ForEachAbove(std::string_view path, Visit visit) const {
+    ForEachAbove(subtrees, path, visit);
+  }
+
+  /// By the path that every row of the subtree starts with.
+  std::unordered_map<std::string, std::vector<Row>, PathHash, std::equal_to<>> subtrees;
   std::ptrdiff_t bytes = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include "platform/db_value.h"
 #include "service/tree/path.h"
@@ -65,7 +66,14 @@ class Tree {
   Store& store;
   bool writing;
   int trips = 0;
-  std::set<std::string, std::less<>> fetched;
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+      return std::hash<std::string_view>()(path);
+    }
+  };
+  /// The row prefixes of the subtrees fetched.
+  std::unordered_set<std::string, PathHash, std::equal_to<>> fetched;
   std::map<std::string, std::string> rows;
   /// What the store holds for each row that has been touched.
   std::map<std::string, std::optional<std::string>> stored;
