@@ -2,12 +2,16 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/core.h>
+#include <spdlog/spdlog.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <unordered_map>
@@ -29,6 +33,13 @@ constexpr int kCacheKibibytes = 64 << 10;
 constexpr std::ptrdiff_t kMaxCachedBytes = 64 << 20;
 /// A range with more rows, such as a whole record, is read from the database every time.
 constexpr std::size_t kMaxCachedRangeRows = 32;
+/// Of the write-ahead log, in pages: past the first, a thread of the connection's own copies the
+/// log into the database; past the second, the connection copies what is left itself once that
+/// thread has caught up, so that the log can start again from its beginning; past the third it
+/// does so whatever that thread is doing, so that the log cannot grow without bound.
+constexpr int kCopiedLogPages = 1000;
+constexpr int kRestartedLogPages = 16000;
+constexpr int kLongestLogPages = 64000;
 
 /// Runs `work` and words SQLite's exceptions for the user.
 template <typename Work>
@@ -88,6 +99,99 @@ SQLite::Database OpenDatabase(const fs::path& file, Durability durability) {
       "CREATE TABLE IF NOT EXISTS tree (path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
   return db;
 }
+
+/// Copies the write-ahead log into the database on a connection and a thread of its own, for a
+/// connection that writes, so that its commits do not wait for that copying: SQLite would have the
+/// committing connection copy the log every `kCopiedLogPages`, which for a server's writer is a
+/// pause of tens of milliseconds many times a second. Copying beside the writer never reaches the
+/// log's end while the writer goes on adding to it, and the log starts again from its beginning
+/// only once all of it is copied; so the writer copies the little that is left when the log has
+/// grown long.
+class LogCopier {
+ public:
+  LogCopier(fs::path file, Durability durability) : file(std::move(file)), durability(durability) {}
+  LogCopier(const LogCopier&) = delete;
+  ~LogCopier() {
+    if (served) sqlite3_wal_hook(served, nullptr, nullptr);
+  }
+
+  /// Installs itself as what SQLite calls after each of the connection's commits.
+  void Serve(sqlite3* writer) {
+    served = writer;
+    sqlite3_wal_hook(
+        writer,
+        [](void* self, sqlite3* db, const char* name, int pages) {
+          static_cast<LogCopier*>(self)->Committed(db, name, pages);
+          return SQLITE_OK;
+        },
+        this);
+  }
+
+ private:
+  /// After a commit of the writer, which then holds no lock, with the pages in the log.
+  void Committed(sqlite3* writer, const char* name, int pages) {
+    if (pages < kCopiedLogPages) return;
+    const bool caughtUp = !copying.load();
+    // Errors are left to the next time; a failure of the disk shows at the next commit.
+    if (pages >= kLongestLogPages) {
+      // Waits for the thread, and for readers of older snapshots.
+      sqlite3_wal_checkpoint_v2(writer, name, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+      return;
+    }
+    if (pages >= kRestartedLogPages && caughtUp) {
+      sqlite3_wal_checkpoint_v2(writer, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      return;
+    }
+    if (caughtUp) {
+      {
+        const std::lock_guard lock(mutex);
+        asked = true;
+      }
+      wake.notify_one();
+    }
+    if (!thread.joinable()) thread = std::jthread([this](std::stop_token stop) { Copy(stop); });
+  }
+
+  void Copy(std::stop_token stop) {
+    std::optional<SQLite::Database> db;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex);
+        if (!wake.wait(lock, stop, [&] { return asked; })) return;
+        asked = false;
+      }
+      copying = true;
+      try {
+        if (!db) db.emplace(OpenForCopying());
+        // Errors, the writer's own copy among them, leave the log to the next time.
+        sqlite3_wal_checkpoint_v2(db->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                  nullptr);
+      } catch (const SQLite::Exception& error) {
+        spdlog::warn("the database {} could not be copied from its log: {}", file.string(),
+                     error.what());
+      }
+      copying = false;
+    }
+  }
+
+  SQLite::Database OpenForCopying() const {
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+                        kLockWaitMilliseconds);
+    db.exec(durability == Durability::Disk ? "PRAGMA synchronous = FULL"
+                                           : "PRAGMA synchronous = OFF");
+    return db;
+  }
+
+  fs::path file;
+  Durability durability;
+  sqlite3* served = nullptr;
+  std::atomic<bool> copying = false;
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  bool asked = false;
+  /// Last, since it uses what stands above it.
+  std::jthread thread;
+};
 
 /// The subtrees that a connection has read while it was the database's writer, as they stand
 /// committed: what a writer reads of a player's record and notes for one save it finds here for the
@@ -217,7 +321,9 @@ class RowCache {
 class SqliteStore final : public Store {
  public:
   SqliteStore(const fs::path& file, Durability durability)
-      : file(file), db(OpenDatabase(file, durability)) {}
+      : file(file), db(OpenDatabase(file, durability)), copier(file, durability) {
+    copier.Serve(db.getHandle());
+  }
 
   std::vector<Row> Load(std::span<const RowRange> ranges) override {
     return Guarded(file, [&] {
@@ -296,6 +402,8 @@ class SqliteStore final : public Store {
   bool writing = false;
   std::int64_t seenVersion = -1;
   RowCache cache;
+  /// Ends before the connection closes.
+  LogCopier copier;
 };
 
 }  // namespace
