@@ -85,6 +85,10 @@ std::size_t RowBytes(std::size_t pathBytes, const DbValue& value) {
   return bytes;
 }
 
+bool IsUnchanged(const std::string* now, const std::optional<std::string>& before) {
+  return now ? before == *now : !before;
+}
+
 }  // namespace
 
 Tree::Tree(Store& store, Mode mode) : store(store), writing(mode == Mode::Write) {
@@ -105,38 +109,53 @@ Tree::~Tree() {
 }
 
 void Tree::Prefetch(std::span<const Path> paths) {
+  std::vector<std::string> prefixes;
+  prefixes.reserve(paths.size());
+  for (const Path& path : paths) prefixes.push_back(RowPrefix(path));
+  Fetch(prefixes);
+}
+
+void Tree::Fetch(std::span<std::string> prefixes) {
   std::vector<RowRange> ranges;
-  const auto want = [&](const Path& path) {
-    std::string prefix = RowPrefix(path);
+  const auto want = [&](std::string& prefix) {
     if (IsFetched(prefix)) return;
     ranges.push_back(SubtreeRange(prefix));
     fetched.insert(std::move(prefix));
   };
-  for (const Path& path : paths) want(path);
+  for (std::string& prefix : prefixes) want(prefix);
   if (ranges.empty()) return;
-  if (writing) want({kRevisions});
+  if (writing) {
+    std::string revisions = RowPrefix({kRevisions});
+    want(revisions);
+  }
   ++trips;
   for (Row& row : store.Load(ranges)) {
     if (!stored.contains(row.path)) rows.emplace(std::move(row.path), std::move(row.value));
   }
 }
 
+std::string Tree::Fetched(const Path& path) {
+  std::string prefix = RowPrefix(path);
+  if (!IsFetched(prefix)) {
+    std::string wanted = prefix;
+    Fetch({&wanted, 1});
+  }
+  return prefix;
+}
+
 DbValue Tree::Get(const Path& path) {
-  Prefetch({&path, 1});
-  const std::string prefix = RowPrefix(path);
+  const std::string prefix = Fetched(path);
   auto row = rows.lower_bound(prefix);
   return Assemble(row, rows.end(), prefix);
 }
 
 std::size_t Tree::CountLeaves(const Path& path) {
-  Prefetch({&path, 1});
-  const RowRange range = SubtreeRange(RowPrefix(path));
+  const RowRange range = SubtreeRange(Fetched(path));
   return std::distance(rows.lower_bound(range.from), rows.lower_bound(range.to));
 }
 
 std::size_t Tree::CountBytes(const Path& path) {
-  Prefetch({&path, 1});
-  const RowRange range = SubtreeRange(RowPrefix(path));
+  const RowRange range = SubtreeRange(Fetched(path));
   std::size_t bytes = 0;
   for (auto row = rows.lower_bound(range.from); row != rows.lower_bound(range.to); ++row) {
     bytes += row->first.size() + row->second.size();
@@ -145,8 +164,7 @@ std::size_t Tree::CountBytes(const Path& path) {
 }
 
 void Tree::Set(const Path& path, const DbValue& value) {
-  Prefetch({&path, 1});
-  const std::string prefix = RowPrefix(path);
+  const std::string prefix = Fetched(path);
   auto row = rows.lower_bound(prefix);
   while (row != rows.end() && row->first.starts_with(prefix)) {
     Remember(row->first);
@@ -187,10 +205,10 @@ void Tree::Commit() {
   std::vector<Row> written;
   std::vector<std::string> removed;
   for (const auto& [path, before] : stored) {
-    std::optional<std::string> after = ValueOf(path);
-    if (after == before) continue;
+    const std::string* after = Find(path);
+    if (IsUnchanged(after, before)) continue;
     if (after) {
-      written.push_back({path, std::move(*after)});
+      written.push_back({path, *after});
     } else {
       removed.push_back(path);
     }
@@ -215,15 +233,21 @@ void Tree::SetLeaves(const std::string& prefix, const DbValue& value) {
 }
 
 void Tree::Remember(const std::string& path) {
-  if (!stored.contains(path)) stored.emplace(path, ValueOf(path));
+  const auto [before, added] = stored.try_emplace(path);
+  if (added) before->second = ValueOf(path);
   if (path.starts_with("/users/") && path.ends_with("/username/name/")) {
     renamed.emplace(path, ValueOf(path));
   }
 }
 
-std::optional<std::string> Tree::ValueOf(const std::string& path) const {
+const std::string* Tree::Find(const std::string& path) const {
   const auto row = rows.find(path);
-  return row == rows.end() ? std::nullopt : std::optional(row->second);
+  return row == rows.end() ? nullptr : &row->second;
+}
+
+std::optional<std::string> Tree::ValueOf(const std::string& path) const {
+  const std::string* value = Find(path);
+  return value ? std::optional(*value) : std::nullopt;
 }
 
 void Tree::UpdateNames() {
@@ -246,7 +270,7 @@ void Tree::UpdateNames() {
 void Tree::UpdateRevisions() {
   std::set<std::string> changed;
   for (const auto& [path, before] : stored) {
-    if (path.starts_with("/_") || IsRecordRow(path) || ValueOf(path) == before) continue;
+    if (path.starts_with("/_") || IsRecordRow(path) || IsUnchanged(Find(path), before)) continue;
     changed.insert(path.substr(1, path.find('/', 1) - 1));
   }
   for (const std::string& topKey : changed) {

@@ -57,6 +57,11 @@ class Tree {
 
  private:
   bool IsFetched(std::string_view prefix) const;
+  /// Fetches the subtrees of the row prefixes that are not yet fetched; takes their texts.
+  void Fetch(std::span<std::string> prefixes);
+  /// The path's row prefix, once its subtree is fetched.
+  std::string Fetched(const Path& path);
+  const std::string* Find(const std::string& path) const;
   void SetLeaves(const std::string& prefix, const DbValue& value);
   void Remember(const std::string& path);
   std::optional<std::string> ValueOf(const std::string& path) const;
