@@ -1,7 +1,10 @@
 // The tree and the service on a store; run once on SQLite and once on PostgreSQL.
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -9,6 +12,7 @@
 #include "service/operator.h"
 #include "service/support.h"
 #include "service/tree/json.h"
+#include "service/tree/sqlite_store.h"
 #include "service/tree/tree.h"
 #include "service/world/keys.h"
 #include "service/world/service.h"
@@ -19,6 +23,7 @@ namespace {
 using Kind = Request::Kind;
 using Outcome = Answer::Outcome;
 using testing::ElementsAre;
+namespace fs = std::filesystem;
 
 class Stored : public testing::Test {
  protected:
@@ -284,6 +289,35 @@ TEST_F(Stored, ADatabaseOfTheEarlierFormatLearnsWhatItsNamesLookLikeAndKeepsThem
   EXPECT_TRUE(taken("\u0410lice"));
   reopened.Remove("users/b/username/name");
   EXPECT_FALSE(taken("\u0410lice"));
+}
+
+// The writer leaves the copying of a log of a few thousand pages to a thread beside it.
+TEST(SqliteLog, IsCopiedIntoTheDatabaseBesideTheWriter) {
+  const TempFolder folder;
+  const std::unique_ptr<Store> writer = OpenSqliteStore(folder.path, Durability::Process);
+  const fs::path database = folder.path / "hasol.db";
+  const std::uintmax_t empty = fs::file_size(database);
+  constexpr int kCommits = 40;
+  constexpr int kRowsEach = 50;
+  const std::string value(3000, 'x');
+  for (int commit = 0; commit < kCommits; ++commit) {
+    std::vector<Row> rows;
+    for (int i = 0; i < kRowsEach; ++i) {
+      rows.push_back({fmt::format("/t/{}/{}/", commit, i), '"' + value + '"'});
+    }
+    writer->Begin();
+    writer->Commit(rows, {});
+  }
+  // Some 2,000 pages, of which the database file itself holds all but the last commits' once
+  // they are copied.
+  const std::uintmax_t written = std::uintmax_t(kCommits) * kRowsEach * value.size();
+  for (int waited = 0; fs::file_size(database) < empty + written / 2 && waited < 500; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(fs::file_size(database), empty + written / 2);
+  const RowRange all{"/t/", "/t0"};
+  EXPECT_EQ(OpenSqliteStore(folder.path)->Load({&all, 1}).size(),
+            std::size_t(kCommits) * kRowsEach);
 }
 
 TEST(OrderedRead, AscendsByTheChildWithTiesByKeyAndThoseWithoutItFirst) {
