@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <unordered_map>
 
@@ -149,7 +150,16 @@ class LogCopier {
       }
       wake.notify_one();
     }
-    if (!thread.joinable()) thread = std::jthread([this](std::stop_token stop) { Copy(stop); });
+    if (thread.joinable() || unstarted) return;
+    // Nothing may leave SQLite's call; without the thread, the log is copied at
+    // `kRestartedLogPages`.
+    try {
+      thread = std::jthread([this](std::stop_token stop) { Copy(stop); });
+    } catch (const std::system_error& error) {
+      unstarted = true;
+      spdlog::warn("no thread could be started to copy the log of {}: {}", file.string(),
+                   error.what());
+    }
   }
 
   void Copy(std::stop_token stop) {
@@ -185,6 +195,7 @@ class LogCopier {
   fs::path file;
   Durability durability;
   sqlite3* served = nullptr;
+  bool unstarted = false;
   std::atomic<bool> copying = false;
   std::mutex mutex;
   std::condition_variable_any wake;
