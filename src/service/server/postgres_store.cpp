@@ -6,21 +6,13 @@
 #include <boost/endian/buffers.hpp>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace hasol {
 namespace {
-
-// A transaction that may change anything, and check anything, holds the world's lock alone, across
-// all servers; since each commits the waiting batches of all its players together, that costs
-// little. Those that change only their players' own rows share it, and take turns only on each
-// player's claimed row, so that their commits and their waits for the disk overlap. The number
-// spells "hasol".
-constexpr const char* kBegin =
-    "BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_advisory_xact_lock(x'6861736f6c'::bigint)";
-constexpr const char* kBeginBeside =
-    "BEGIN ISOLATION LEVEL READ COMMITTED; "
-    "SELECT pg_advisory_xact_lock_shared(x'6861736f6c'::bigint)";
 
 // Every query walks the primary key, whatever the statistics of a young table suggest. A server
 // that hangs while it is the writer is thrown out before the others give up waiting for it.
@@ -41,6 +33,17 @@ struct Statement {
   const char* sql;
 };
 
+// A transaction that may change anything, and check anything, holds the world's lock alone, across
+// all servers; since each commits the waiting batches of all its players together, that costs
+// little. Those that change only their players' own rows share it, and take turns only on each
+// player's claimed row, so that their commits and their waits for the disk overlap. The number
+// spells "hasol".
+constexpr Statement kBegin{"begin", "BEGIN ISOLATION LEVEL READ COMMITTED"};
+constexpr Statement kLock{"lock", "SELECT pg_advisory_xact_lock(x'6861736f6c'::bigint)"};
+constexpr Statement kShareLock{"share_lock",
+                               "SELECT pg_advisory_xact_lock_shared(x'6861736f6c'::bigint)"};
+constexpr Statement kCommit{"commit", "COMMIT"};
+constexpr Statement kRollback{"rollback", "ROLLBACK"};
 constexpr Statement kLoad{"load", R"(
   SELECT found.* FROM unnest($1::text[], $2::text[]) AS wanted (low, high),
     LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high ORDER BY path)
@@ -81,15 +84,23 @@ std::string TextArray(std::span<const Item> items, Projection textOf = {}) {
   return bytes;
 }
 
+/// A prepared statement with its text[] parameters, in PostgreSQL's binary form.
+struct Call {
+  const Statement* statement;
+  std::vector<std::string> arrays;
+};
+
+/// Each transaction costs two waits for the database: one for its first reading, which its
+/// beginning goes out with, and one for its commit, which goes out with its writing. The rules
+/// need what was read to decide what to write, so the two cannot be one.
 class PostgresStore final : public Store {
  public:
   explicit PostgresStore(std::string url) : url(std::move(url)) { Connect(); }
 
   std::vector<Row> Load(std::span<const RowRange> ranges) override {
-    const Result result = Reconnecting([&] {
-      return Run(kLoad,
-                 std::array{TextArray(ranges, &RowRange::from), TextArray(ranges, &RowRange::to)});
-    });
+    Call load{&kLoad, {TextArray(ranges, &RowRange::from), TextArray(ranges, &RowRange::to)}};
+    const Result result = opening ? Open(std::move(load))
+                                  : Reconnecting([&] { return std::move(Trip({&load, 1})[0]); });
     std::vector<Row> rows(PQntuples(result.get()));
     for (int i = 0; Row & row : rows) {
       row = {PQgetvalue(result.get(), i, 0), PQgetvalue(result.get(), i, 1)};
@@ -98,45 +109,45 @@ class PostgresStore final : public Store {
     return rows;
   }
 
-  void Begin() override {
-    try {
-      Reconnecting([&] { return Run(kBegin); });
-    } catch (const ServiceError&) {
-      Rollback();
-      throw;
-    }
-    writing = true;
-  }
+  void Begin() override { opening = Opening{}; }
 
+  /// Always true: a claimed row that is missing is found only with the first reading, and then
+  /// the transaction begins again as `Begin`'s before that reading is answered.
   bool BeginBeside(std::span<const std::string> claims) override {
-    try {
-      Reconnecting([&] { return Run(kBeginBeside); });
-      writing = true;
-      const Result claimed = Run(kClaim, std::array{TextArray(claims)});
-      if (std::cmp_equal(PQntuples(claimed.get()), claims.size())) return true;
-    } catch (const ServiceError&) {
-      Rollback();
-      throw;
-    }
-    Rollback();
-    return false;
+    opening = Opening{true, TextArray(claims), claims.size()};
+    return true;
   }
 
   bool CommitsSideBySide() const override { return true; }
 
   void Commit(std::span<const Row> written, std::span<const std::string> removed) override {
-    Run(kSave, std::array{TextArray(written, &Row::path), TextArray(written, &Row::value),
-                          TextArray(removed)});
-    Run("COMMIT");
-    writing = false;
+    if (opening) Open({});
+    const std::array calls{
+        Call{&kSave,
+             {TextArray(written, &Row::path), TextArray(written, &Row::value), TextArray(removed)}},
+        Call{&kCommit, {}}};
+    const std::vector<Result> results = Trip(calls);
+    // What ends a transaction that has failed is a rollback, whatever it was sent as.
+    if (std::string_view(PQcmdStatus(results[1].get())) != "COMMIT") {
+      throw ServiceError("PostgreSQL: the transaction was rolled back");
+    }
+    begun = false;
   }
 
   void Rollback() noexcept override {
-    PQclear(PQexec(connection.get(), "ROLLBACK"));
-    writing = false;
+    if (begun) PQclear(PQexec(connection.get(), "ROLLBACK"));
+    opening.reset();
+    begun = false;
   }
 
  private:
+  /// What `Begin` or `BeginBeside` asked for, until it goes out.
+  struct Opening {
+    bool beside = false;
+    std::string claims;
+    std::size_t claimCount = 0;
+  };
+
   void Connect() {
     ready = false;
     // The URL comes last, so that it can override the others.
@@ -157,21 +168,43 @@ class PostgresStore final : public Store {
       throw ServiceError("PostgreSQL: the database's encoding must be UTF8");
     }
     Run(kSettings);
-    for (const char* sql : {kBegin, kCreate, "COMMIT"}) Run(sql);
-    for (const Statement& statement : {kLoad, kSave, kClaim}) {
+    for (const char* sql : {kBegin.sql, kLock.sql, kCreate, kCommit.sql}) Run(sql);
+    for (const Statement& statement :
+         {kBegin, kLock, kShareLock, kCommit, kRollback, kLoad, kSave, kClaim}) {
       Checked(PQprepare(connection.get(), statement.name, statement.sql, 0, nullptr));
     }
     ready = true;
   }
 
+  /// Sends the beginning that waited, with `then` behind it if it has a statement, and returns the
+  /// last result, which is that of `then`.
+  Result Open(Call then) {
+    const Opening asked = *std::exchange(opening, std::nullopt);
+    std::vector<Call> calls{{&kBegin, {}}, {asked.beside ? &kShareLock : &kLock, {}}};
+    if (asked.beside) calls.push_back({&kClaim, {asked.claims}});
+    if (then.statement) calls.push_back(std::move(then));
+    std::vector<Result> results = Reconnecting([&] {
+      begun = true;
+      return Trip(calls);
+    });
+    if (asked.beside && !std::cmp_equal(PQntuples(results[2].get()), asked.claimCount)) {
+      // A claimed row that is missing leaves nothing to take turns on.
+      calls.erase(calls.begin(), calls.begin() + 3);
+      calls.insert(calls.begin(), {{&kRollback, {}}, {&kBegin, {}}, {&kLock, {}}});
+      results = Trip(calls);
+    }
+    return std::move(results.back());
+  }
+
   /// A connection is found dead only by using it; outside a transaction a new one can take over.
   template <typename Query>
-  Result Reconnecting(Query query) {
-    if (ready) {
+  std::invoke_result_t<Query> Reconnecting(Query query) {
+    const bool within = begun;
+    if (ready || within) {
       try {
         return query();
       } catch (const ServiceError&) {
-        if (writing || PQstatus(connection.get()) == CONNECTION_OK) throw;
+        if (within || PQstatus(connection.get()) == CONNECTION_OK) throw;
       }
     }
     Connect();
@@ -180,19 +213,50 @@ class PostgresStore final : public Store {
 
   Result Run(const char* sql) { return Checked(PQexec(connection.get(), sql)); }
 
-  template <std::size_t kCount>
-  Result Run(const Statement& statement, const std::array<std::string, kCount>& arrays) {
-    constexpr int kBinary = 1;
-    std::array<const char*, kCount> values;
-    std::array<int, kCount> lengths;
-    std::array<int, kCount> formats;
-    for (std::size_t i = 0; i < kCount; ++i) {
-      values[i] = arrays[i].data();
-      lengths[i] = static_cast<int>(arrays[i].size());
-      formats[i] = kBinary;
+  /// Sends the calls together and waits once for all their results, in order. After one that
+  /// fails, the others are not carried out, and the transaction that they are in has failed.
+  std::vector<Result> Trip(std::span<const Call> calls) {
+    PGconn* const raw = connection.get();
+    bool sent = PQenterPipelineMode(raw) == 1;
+    for (auto call = calls.begin(); sent && call != calls.end(); ++call) sent = Send(*call);
+    sent = sent && PQpipelineSync(raw) == 1;
+    std::vector<Result> results;
+    std::string error;
+    for (std::size_t i = 0; sent && i < calls.size(); ++i) {
+      Result& result = results.emplace_back(PQgetResult(raw), PQclear);
+      // A null result marks the end of each statement's.
+      while (PGresult* const more = PQgetResult(raw)) PQclear(more);
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (error.empty() && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        error = PQresultErrorMessage(result.get());
+        if (error.empty()) error = PQerrorMessage(raw);
+      }
     }
-    return Checked(PQexecPrepared(connection.get(), statement.name, kCount, values.data(),
-                                  lengths.data(), formats.data(), kBinary));
+    const bool synced = sent && PQresultStatus(Result(PQgetResult(raw), PQclear).get()) ==
+                                    PGRES_PIPELINE_SYNC;
+    if (!synced || PQexitPipelineMode(raw) != 1) {
+      // Results that were never read would be taken for those of the next statements.
+      if (error.empty()) error = PQerrorMessage(raw);
+      if (error.empty()) error = "the connection failed";
+      connection.reset();
+      ready = false;
+    }
+    if (!error.empty()) throw ServiceError("PostgreSQL: " + error.substr(0, error.find('\n')));
+    return results;
+  }
+
+  bool Send(const Call& call) {
+    constexpr int kBinary = 1;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    for (const std::string& array : call.arrays) {
+      values.push_back(array.data());
+      lengths.push_back(static_cast<int>(array.size()));
+    }
+    const std::vector<int> formats(call.arrays.size(), kBinary);
+    return PQsendQueryPrepared(connection.get(), call.statement->name,
+                               static_cast<int>(call.arrays.size()), values.data(),
+                               lengths.data(), formats.data(), kBinary) == 1;
   }
 
   Result Checked(PGresult* raw) {
@@ -210,7 +274,9 @@ class PostgresStore final : public Store {
   std::string url;
   Connection connection{nullptr, PQfinish};
   bool ready = false;
-  bool writing = false;
+  std::optional<Opening> opening;
+  /// Whether a transaction is open on the connection.
+  bool begun = false;
 };
 
 /// libpq's messages quote a URL that does not parse, and the host, port and database of one that
