@@ -4,8 +4,10 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/chat_log.h"
@@ -164,6 +166,72 @@ TEST_F(Stored, ABatchThatFailsItsRulesLeavesNothingAndTheOthersOfItsGroupCommit)
                                  ElementsAre(Outcome::Conflict)));
   EXPECT_EQ(admin.Get(gold(0)), Text("10"));
   EXPECT_EQ(admin.Get(gold(2)), Text("7"));
+}
+
+// Nothing else changes a row that nobody can claim, so such a transaction takes turns with all.
+TEST_F(Stored, ATransactionWhoseClaimedRowIsMissingWaitsForThoseThatClaimOthers) {
+  admin.SetJson("t", R"({"a": 1})");
+  const std::unique_ptr<Store> store = database.Open();
+  const std::unique_ptr<Store> other = database.Open();
+  std::optional<Tree> holder;
+  holder.emplace(*store, std::array{Path{"t", "a"}});
+  holder->Get({"t", "a"});
+  std::jthread unclaimed([&] {
+    Tree tree(*other, std::array{Path{"t", "nobody"}});
+    EXPECT_EQ(tree.Get({"t", "b"}), Json("2"));
+    tree.Set({"t", "c"}, Json("3"));
+    tree.Commit();
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  holder->Set({"t", "b"}, Json("2"));
+  holder->Commit();
+  holder.reset();
+  unclaimed.join();
+  EXPECT_EQ(admin.GetJson("t"), R"({"a":1,"b":2,"c":3})");
+}
+
+// PostgreSQL is sent a transaction's statements together, a few at a time; SQLite keeps any bytes,
+// where PostgreSQL refuses what is not UTF-8.
+TEST_F(Stored, AStatementThatFailsAmongThoseSentWithItUndoesItsTransactionAndTheStoreGoesOn) {
+  if (!database.IsPostgres()) GTEST_SKIP() << "nothing here fails on SQLite";
+  admin.SetJson("t", R"({"a": 1})");
+  const std::unique_ptr<Store> store = database.Open();
+  const std::string bad = "/t/\xff/";
+  const std::array<std::string, 1> claims{"/t/a/"};
+  const std::array all{RowRange{"/t/", "/t0"}};
+  const std::array badRows{Row{"/t/b/", "2"}, Row{bad, "3"}};
+  const std::vector<std::pair<std::string, std::function<void()>>> failures{
+      {"its first reading",
+       [&] {
+         store->Begin();
+         store->Load(std::array{RowRange{bad, bad + "0"}});
+       }},
+      {"its first reading, beside others",
+       [&] {
+         store->BeginBeside(claims);
+         store->Load(std::array{RowRange{bad, bad + "0"}});
+       }},
+      {"its commit",
+       [&] {
+         store->BeginBeside(claims);
+         store->Load(all);
+         store->Commit(badRows, {});
+       }},
+      {"its commit, with nothing read", [&] {
+         store->Begin();
+         store->Commit(badRows, {});
+       }}};
+  for (const auto& [where, fail] : failures) {
+    EXPECT_THROW(fail(), ServiceError) << where;
+    store->Rollback();
+    EXPECT_EQ(admin.GetJson("t"), R"({"a":1})") << where;
+    store->BeginBeside(claims);
+    EXPECT_EQ(store->Load(all).size(), 1u) << where;
+    store->Rollback();
+  }
+  store->Begin();
+  store->Commit(std::array{Row{"/t/b/", "2"}}, {});
+  EXPECT_EQ(admin.GetJson("t"), R"({"a":1,"b":2})");
 }
 
 TEST_F(Stored, ManyStartsLeaveFewReceiptsAndThePlayingOnesAmongThem) {

@@ -59,6 +59,7 @@ class TestDatabase {
   std::string Option() const;
   /// Stops PostgreSQL without warning and starts it again.
   void Crash() const;
+  bool IsPostgres() const { return !postgresUrl.empty(); }
 
  private:
   TempFolder folder;
