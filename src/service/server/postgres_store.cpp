@@ -33,17 +33,19 @@ struct Statement {
   const char* sql;
 };
 
+constexpr Statement kBegin{"begin", "BEGIN ISOLATION LEVEL READ COMMITTED"};
+constexpr Statement kCommit{"commit", "COMMIT"};
+constexpr Statement kRollback{"rollback", "ROLLBACK"};
+
 // A transaction that may change anything, and check anything, holds the world's lock alone, across
 // all servers; since each commits the waiting batches of all its players together, that costs
 // little. Those that change only their players' own rows share it, and take turns only on each
 // player's claimed row, so that their commits and their waits for the disk overlap. The number
 // spells "hasol".
-constexpr Statement kBegin{"begin", "BEGIN ISOLATION LEVEL READ COMMITTED"};
 constexpr Statement kLock{"lock", "SELECT pg_advisory_xact_lock(x'6861736f6c'::bigint)"};
 constexpr Statement kShareLock{"share_lock",
                                "SELECT pg_advisory_xact_lock_shared(x'6861736f6c'::bigint)"};
-constexpr Statement kCommit{"commit", "COMMIT"};
-constexpr Statement kRollback{"rollback", "ROLLBACK"};
+
 constexpr Statement kLoad{"load", R"(
   SELECT found.* FROM unnest($1::text[], $2::text[]) AS wanted (low, high),
     LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high ORDER BY path)
@@ -90,17 +92,19 @@ struct Call {
   std::vector<std::string> arrays;
 };
 
-/// Each transaction costs two waits for the database: one for its first reading, which its
-/// beginning goes out with, and one for its commit, which goes out with its writing. The rules
-/// need what was read to decide what to write, so the two cannot be one.
+/// A transaction waits for the database twice: for its first reading, which its beginning goes out
+/// with, and for its commit, which goes out with its writing. The rules decide what to write from
+/// what was read, and rows kept here from an earlier transaction may have been changed since by
+/// another server or by hasol-admin, so the reading cannot be spared.
 class PostgresStore final : public Store {
  public:
   explicit PostgresStore(std::string url) : url(std::move(url)) { Connect(); }
 
   std::vector<Row> Load(std::span<const RowRange> ranges) override {
     Call load{&kLoad, {TextArray(ranges, &RowRange::from), TextArray(ranges, &RowRange::to)}};
-    const Result result = opening ? Open(std::move(load))
-                                  : Reconnecting([&] { return std::move(Trip({&load, 1})[0]); });
+    const Result result = opening ? Open(std::move(load)) : Reconnecting([&] {
+      return std::move(Trip({&load, 1})[0]);
+    });
     std::vector<Row> rows(PQntuples(result.get()));
     for (int i = 0; Row & row : rows) {
       row = {PQgetvalue(result.get(), i, 0), PQgetvalue(result.get(), i, 1)};
@@ -232,8 +236,8 @@ class PostgresStore final : public Store {
         if (error.empty()) error = PQerrorMessage(raw);
       }
     }
-    const bool synced = sent && PQresultStatus(Result(PQgetResult(raw), PQclear).get()) ==
-                                    PGRES_PIPELINE_SYNC;
+    const bool synced =
+        sent && PQresultStatus(Result(PQgetResult(raw), PQclear).get()) == PGRES_PIPELINE_SYNC;
     if (!synced || PQexitPipelineMode(raw) != 1) {
       // Results that were never read would be taken for those of the next statements.
       if (error.empty()) error = PQerrorMessage(raw);
@@ -255,8 +259,8 @@ class PostgresStore final : public Store {
     }
     const std::vector<int> formats(call.arrays.size(), kBinary);
     return PQsendQueryPrepared(connection.get(), call.statement->name,
-                               static_cast<int>(call.arrays.size()), values.data(),
-                               lengths.data(), formats.data(), kBinary) == 1;
+                               static_cast<int>(call.arrays.size()), values.data(), lengths.data(),
+                               formats.data(), kBinary) == 1;
   }
 
   Result Checked(PGresult* raw) {

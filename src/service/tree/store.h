@@ -33,12 +33,14 @@ class Store {
   /// The rows of all the ranges as of one moment; those of each range ascend by path.
   virtual std::vector<Row> Load(std::span<const RowRange> ranges) = 0;
 
-  /// Waits to become the database's only writer, until `Commit` or `Rollback`.
+  /// Waits to become the database's only writer, until `Commit` or `Rollback`; a store may put the
+  /// wait off until the first `Load` or the `Commit`, and then their failures are its own.
   virtual void Begin() = 0;
   /// Like `Begin`, for a transaction that changes only rows of the owners of `claims`: rows that
   /// nothing else changes without `Begin`. A store that `CommitsSideBySide` lets it wait only for
-  /// `Begin`'s writers and for those that claim one of the same rows, which must exist; false if
-  /// one is missing, and then nothing has begun.
+  /// `Begin`'s writers and for those that claim one of the same rows, which must exist. If one is
+  /// missing: false, and then nothing has begun; or, in a store that finds it only with the first
+  /// `Load`, the transaction waits as `Begin`'s does before anything is read.
   virtual bool BeginBeside(std::span<const std::string> /*claims*/) {
     Begin();
     return true;
