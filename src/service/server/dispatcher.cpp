@@ -20,8 +20,9 @@ using SteadyClock = std::chrono::steady_clock;
 /// In requests; keeps a transaction within a few tens of milliseconds.
 constexpr std::size_t kFullGroup = 1024;
 /// Beside the writer, on a store where they commit at the same time: each takes the jobs that
-/// change only the records of its share of the players.
-constexpr std::size_t kRecordWriters = 4;
+/// change only the records of its share of the players. Each spends about two thirds of its time
+/// waiting for the database, so that more of them commit more at once.
+constexpr std::size_t kRecordWriters = 8;
 constexpr std::size_t kMaxHeldTableBytes = 128 << 20;
 constexpr auto kWatchInterval = 100ms;
 /// How long a table's reading is handed out again to those who have changed nothing since.
