@@ -273,13 +273,6 @@ class RowCache {
   }
 
  private:
-  struct PathHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view path) const {
-      return std::hash<std::string_view>()(path);
-    }
-  };
-
   /// Of the bookkeeping of a subtree and of a row, beside their texts.
   static constexpr std::ptrdiff_t kSubtreeBytes = 96;
   static constexpr std::ptrdiff_t kRowBytes = 64;
@@ -325,7 +318,7 @@ class RowCache {
   }
 
   /// By the path that every row of the subtree starts with.
-  std::unordered_map<std::string, std::vector<Row>, PathHash, std::equal_to<>> subtrees;
+  std::unordered_map<std::string, std::vector<Row>, RowPathHash, std::equal_to<>> subtrees;
   std::ptrdiff_t bytes = 0;
 };
 

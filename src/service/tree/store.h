@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "service/error.h"
@@ -18,6 +20,14 @@ struct Row {
   std::string path;
   /// The leaf as JSON.
   std::string value;
+};
+
+/// Hashes a row's path, or its prefix, whether held as a string or seen through a string_view.
+struct RowPathHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view path) const {
+    return std::hash<std::string_view>()(path);
+  }
 };
 
 /// The paths from `from` up to but without `to`, compared byte by byte.

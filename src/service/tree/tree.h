@@ -71,14 +71,8 @@ class Tree {
   Store& store;
   bool writing;
   int trips = 0;
-  struct PathHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view path) const {
-      return std::hash<std::string_view>()(path);
-    }
-  };
   /// The row prefixes of the subtrees fetched.
-  std::unordered_set<std::string, PathHash, std::equal_to<>> fetched;
+  std::unordered_set<std::string, RowPathHash, std::equal_to<>> fetched;
   std::map<std::string, std::string> rows;
   /// What the store holds for each row that has been touched.
   std::map<std::string, std::optional<std::string>> stored;
