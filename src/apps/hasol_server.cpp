@@ -93,6 +93,12 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
           "Free space on a SQLite database's disk below which the world does not grow "
           "(default: 64)")
       ->check(CLI::Range(0, 1 << 30));
+  program
+      .add_option("--reserved-names", world.reservedNicknames,
+                  "Words, joined by commas, that no new nickname may hold, as the operator's "
+                  "titles do; they replace the default list, and an empty one reserves none")
+      ->delimiter(',')
+      ->capture_default_str();
 
   ChatAllowances& chat = options.chat;
   program

@@ -71,7 +71,8 @@ void DbManager::ButtonCloseChat() {
 void DbManager::EndChatMessage() {
   InputField& input = *chatView.chatInput;
   input.Focus();
-  if (input.Text().empty()) return;
+  // A text of blanks and what draws nothing would be refused; it stays in the field.
+  if (!IsShownChatText(input.Text())) return;
   const std::string typed = input.Text();
   SaveChatMessage(MakeChatPost(myRank, game.dataMgr->userName,
                                FilterWords(typed, engine.settings.filteredWords)),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/chat_log.h"
 #include "platform/text.h"
 
 namespace hasol {
@@ -12,7 +13,8 @@ constexpr std::size_t kPiecesShown = 40;
 }  // namespace
 
 ChatLines ReadChatLines(std::string_view log) {
-  const std::vector<std::string_view> pieces = Split(log, '[');
+  const std::string tidy = TidyChatLog(log);
+  const std::vector<std::string_view> pieces = Split(tidy, '[');
   ChatLines lines;
   for (std::size_t i = pieces.size() - std::min(pieces.size(), kPiecesShown); i < pieces.size();
        ++i) {

@@ -11,6 +11,7 @@ struct ChatLines {
   std::string newest;  ///< Empty if the log holds no post.
 };
 
+/// Drawn as `TidyChatLog` leaves it, whatever a changed game has posted.
 ChatLines ReadChatLines(std::string_view log);
 
 }  // namespace hasol

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/numbers.h"
+#include "platform/shared_tables.h"
 #include "record/player_record.h"
 
 namespace hasol {
@@ -31,6 +32,9 @@ std::string Obstacle(const PlayerRecord& record, Pack pack) {
 }
 
 }  // namespace
+
+// The service takes a purchase record only for a pack of the game.
+static_assert(std::ranges::equal(kPacks, kPackRecordNames, {}, &PackTerms::recordName));
 
 int RecordIndexOf(Pack pack) {
   return static_cast<int>(std::ranges::find(kPacks, pack, &PackTerms::pack) - kPacks.begin());

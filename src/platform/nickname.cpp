@@ -11,46 +11,44 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/text.h"
+#include "platform/unseen.h"
 
 namespace hasol {
 namespace {
 
-/// Characters that draw nothing, or only a space, or turn the text around them: with them two
-/// names that differ look alike. Ranges, both ends included.
-constexpr std::pair<char32_t, char32_t> kUnseen[] = {
-    {0x00A0, 0x00A0},     // no-break space
-    {0x00AD, 0x00AD},     // soft hyphen
-    {0x034F, 0x034F},     // combining grapheme joiner
-    {0x061C, 0x061C},     // Arabic letter mark
-    {0x115F, 0x1160},     // Hangul fillers
-    {0x1680, 0x1680},     // Ogham space
-    {0x17B4, 0x17B5},     // Khmer inherent vowels
-    {0x180B, 0x180F},     // Mongolian selectors and vowel separator
-    {0x2000, 0x200F},     // spaces of every width, zero-width characters, direction marks
-    {0x2028, 0x202F},     // line and paragraph separators, direction embeddings, narrow space
-    {0x205F, 0x206F},     // mathematical space, invisible operators, direction isolates
-    {0x2800, 0x2800},     // blank Braille pattern
-    {0x3000, 0x3000},     // ideographic space
-    {0x3164, 0x3164},     // Hangul filler
-    {0xE000, 0xF8FF},     // private use, which no font of the game draws
-    {0xFE00, 0xFE0F},     // variation selectors
-    {0xFEFF, 0xFEFF},     // byte order mark
-    {0xFFA0, 0xFFA0},     // half-width Hangul filler
-    {0xFFF0, 0xFFFB},     // interlinear annotation
-    {0x110BD, 0x110BD},   // Kaithi number sign
-    {0x1BCA0, 0x1BCA3},   // shorthand format controls
-    {0x1D173, 0x1D17A},   // musical format controls
-    {0xE0000, 0xE0FFF},   // tags and variation selectors
-    {0xF0000, 0x10FFFF},  // private use
+/// Raised whenever `kLookalikes` or what is done after the skeleton changes, so that the held
+/// names are listed under their new looks.
+constexpr int kLookTables = 2;
+
+/// What ICU's skeleton keeps apart from the character that it is drawn like, among the scripts
+/// that a name may mix. A jamo stands here as it is drawn when typed alone, after the folding of
+/// compatibility forms has made every jamo a conjoining one; within a syllable it is drawn
+/// smaller and stays as it is. The small capitals are drawn as capitals of the letters' height.
+constexpr std::pair<char32_t, char32_t> kLookalikes[] = {
+    {0x1100, U'7'},   {0x11A8, U'7'},    // ㄱ, first and last
+    {0x1102, U'L'},   {0x11AB, U'L'},    // ㄴ
+    {0x1103, 0x5338}, {0x11AE, 0x5338},  // ㄷ and 匚
+    {0x1105, 0x5DF1}, {0x11AF, 0x5DF1},  // ㄹ and 己
+    {0x1106, 0x53E3}, {0x11B7, 0x53E3},  // ㅁ and 口
+    {0x1109, 0x4EBA}, {0x11BA, 0x4EBA},  // ㅅ and 人
+    {0x110B, U'O'},   {0x11BC, U'O'},    // ㅇ, which the skeleton joins with 0
+    {0x110F, 0x30E8}, {0x11BF, 0x30E8},  // ㅋ and ヨ
+    {0x1110, U'E'},   {0x11C0, U'E'},    // ㅌ
+    {0x1161, 0x535C},                    // ㅏ and 卜, which the skeleton joins with ト
+    {0x1169, 0x4E04},                    // ㅗ and 丄
+    {0x116E, U'T'},                      // ㅜ
+    {0x1173, 0x4E00},                    // ㅡ and 一, which the skeleton joins with ー
+    {0x1175, U'l'},                      // ㅣ, which the skeleton joins with I and 1
+    {0x119E, 0x00B7},                    // ㆍ and the middle dot
+    {0x1D00, U'A'},   {0x0299, U'B'},   {0x1D05, U'D'}, {0x1D07, U'E'},
+    {0xA730, U'F'},   {0x0262, U'G'},   {0x029C, U'H'}, {0x0026A, U'I'},
+    {0x1D0A, U'J'},   {0x1D0B, U'K'},   {0x029F, U'L'}, {0x1D0D, U'M'},
+    {0x0274, U'N'},   {0x1D18, U'P'},   {0x0280, U'R'}, {0x1D1B, U'T'},
 };
 
-bool IsUnseen(char32_t character) {
-  return IsControlCharacter(character) ||
-         std::ranges::any_of(kUnseen, [character](const auto& range) {
-           return character >= range.first && character <= range.second;
-         });
-}
+/// Characters of a skeleton that are drawn alike all the same: o and O, which ㅇ is drawn like
+/// both of, and dots, which hardly show beside a name. Nothing stands for a dot.
+constexpr std::pair<char16_t, char16_t> kAfterSkeleton[] = {{u'o', u'O'}, {u'.', 0}, {0x00B7, 0}};
 
 icu::StringPiece Piece(std::string_view text) {
   return {text.data(), static_cast<std::int32_t>(text.size())};
@@ -72,11 +70,24 @@ const USpoofChecker& SpoofChecker() {
   return *checker;
 }
 
+const icu::Normalizer2& Checked(const icu::Normalizer2* normalizer, UErrorCode status) {
+  if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+  return *normalizer;
+}
+
 const icu::Normalizer2& Composition() {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
-  if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
-  return *nfc;
+  return Checked(icu::Normalizer2::getNFCInstance(status), status);
+}
+
+const icu::Normalizer2& CompatibilityFolding() {
+  UErrorCode status = U_ZERO_ERROR;
+  return Checked(icu::Normalizer2::getNFKCInstance(status), status);
+}
+
+const icu::Normalizer2& CaseAndCompatibilityFolding() {
+  UErrorCode status = U_ZERO_ERROR;
+  return Checked(icu::Normalizer2::getNFKCCasefoldInstance(status), status);
 }
 
 bool IsComposed(std::string_view name) {
@@ -85,23 +96,112 @@ bool IsComposed(std::string_view name) {
   return U_SUCCESS(status) && composed;
 }
 
-bool KeepsToItsScripts(std::string_view name) {
+bool IsUnfit(std::string_view name, const std::u32string& characters) {
+  return name.find_first_of(",[]<>:") != std::string_view::npos || name.starts_with(' ') ||
+         name.ends_with(' ') || name.find("  ") != std::string_view::npos ||
+         std::ranges::any_of(characters, IsUnseen) || !IsComposed(name);
+}
+
+/// Whether a mark stands on Hangul, on nothing, or on top of `kMaxNicknameMarks` others, or is
+/// one that encloses its letter.
+bool HasUnfitMarks(const std::u32string& characters) {
+  int marks = 0;
+  char32_t base = 0;
+  for (const char32_t character : characters) {
+    if (!IsCombiningMark(character)) {
+      marks = 0;
+      base = character;
+      continue;
+    }
+    const bool encloses = (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_ME_MASK) != 0;
+    if (base == 0 || IsHangul(base) || encloses || ++marks > kMaxNicknameMarks) return true;
+  }
+  return false;
+}
+
+/// The bits of `uspoof_check2UTF8` that the name fails.
+std::int32_t SpoofChecksFailed(std::string_view name) {
   UErrorCode status = U_ZERO_ERROR;
   const std::int32_t failed = uspoof_check2UTF8(
       &SpoofChecker(), name.data(), static_cast<std::int32_t>(name.size()), nullptr, &status);
-  return U_SUCCESS(status) && failed == 0;
+  return U_SUCCESS(status) ? failed : USPOOF_ALL_CHECKS;
+}
+
+icu::UnicodeString Normalized(const icu::Normalizer2& normalizer, std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString normalized =
+      normalizer.normalize(icu::UnicodeString::fromUTF8(Piece(text)), status);
+  return U_SUCCESS(status) ? normalized : icu::UnicodeString::fromUTF8(Piece(text));
+}
+
+/// The look of a text that has been folded already.
+std::string LookOfFolded(const icu::UnicodeString& folded) {
+  icu::UnicodeString drawn;
+  for (std::int32_t i = 0; i < folded.length(); i = folded.moveIndex32(i, 1)) {
+    const auto character = static_cast<char32_t>(folded.char32At(i));
+    const auto* lookalike =
+        std::ranges::find(kLookalikes, character, &std::pair<char32_t, char32_t>::first);
+    drawn.append(
+        static_cast<UChar32>(lookalike == std::end(kLookalikes) ? character : lookalike->second));
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, drawn, skeleton, &status);
+  if (U_FAILURE(status)) skeleton = drawn;
+  icu::UnicodeString look;
+  for (std::int32_t i = 0; i < skeleton.length(); ++i) {
+    const char16_t unit = skeleton.charAt(i);
+    const auto* alike =
+        std::ranges::find(kAfterSkeleton, unit, &std::pair<char16_t, char16_t>::first);
+    if (alike == std::end(kAfterSkeleton)) {
+      look.append(unit);
+    } else if (alike->second != 0) {
+      look.append(alike->second);
+    }
+  }
+  std::string text;
+  return look.toUTF8String(text);
+}
+
+/// The look of a text without its case, with `#` for a number or for what looks like one.
+std::string ReadingOf(std::string_view text) {
+  std::string reading = LookOfFolded(Normalized(CaseAndCompatibilityFolding(), text));
+  for (char& unit : reading) {
+    if ((unit >= '0' && unit <= '9') || unit == 'O' || unit == 'l') unit = '#';
+  }
+  return reading;
+}
+
+bool IsLatinLetter(char unit) {
+  return (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z');
+}
+
+/// Whether the word stands in the reading other than as the inside of a longer Latin word.
+bool Holds(std::string_view reading, std::string_view word) {
+  for (std::size_t at = reading.find(word); at != std::string_view::npos;
+       at = reading.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    const bool joinedBefore =
+        at > 0 && IsLatinLetter(reading[at - 1]) && IsLatinLetter(word.front());
+    const bool joinedAfter =
+        end < reading.size() && IsLatinLetter(reading[end]) && IsLatinLetter(word.back());
+    if (!joinedBefore && !joinedAfter) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-bool IsValidNickname(std::string_view name) {
-  if (!utf8::is_valid(name) || name.find_first_of(",[]<>:") != std::string_view::npos) return false;
-  if (name.starts_with(' ') || name.ends_with(' ') || name.find("  ") != std::string_view::npos) {
-    return false;
-  }
+NicknameFault NicknameFaultOf(std::string_view name) {
+  if (!utf8::is_valid(name)) return NicknameFault::Unfit;
   const std::u32string characters = utf8::utf8to32(name);
-  return !characters.empty() && characters.size() <= kMaxNicknameLength &&
-         std::ranges::none_of(characters, IsUnseen) && IsComposed(name) && KeepsToItsScripts(name);
+  if (characters.empty()) return NicknameFault::Empty;
+  if (characters.size() > kMaxNicknameLength) return NicknameFault::TooLong;
+  if (IsUnfit(name, characters)) return NicknameFault::Unfit;
+  if (HasUnfitMarks(characters)) return NicknameFault::Marks;
+  const std::int32_t failed = SpoofChecksFailed(name);
+  if ((failed & USPOOF_INVISIBLE) != 0) return NicknameFault::Marks;
+  return failed == 0 ? NicknameFault::None : NicknameFault::Scripts;
 }
 
 std::string NormalizeNickname(std::string_view typed) {
@@ -115,13 +215,7 @@ std::string NormalizeNickname(std::string_view typed) {
 
 std::string NicknameLook(std::string_view name) {
   if (!utf8::is_valid(name)) return std::string(name);
-  UErrorCode status = U_ZERO_ERROR;
-  icu::UnicodeString skeleton;
-  uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, icu::UnicodeString::fromUTF8(Piece(name)),
-                                  skeleton, &status);
-  if (U_FAILURE(status)) return std::string(name);
-  std::string look;
-  return skeleton.toUTF8String(look);
+  return LookOfFolded(Normalized(CompatibilityFolding(), name));
 }
 
 std::string NicknameLookVersion() {
@@ -129,7 +223,21 @@ std::string NicknameLookVersion() {
   u_getVersion(version);
   char text[U_MAX_VERSION_STRING_LENGTH];
   u_versionToString(version, text);
-  return std::string("ICU ") + text;
+  return std::string("ICU ") + text + ", tables " + std::to_string(kLookTables);
+}
+
+std::vector<std::string> DefaultReservedNicknames() {
+  return {"운영자", "운영진",   "운영팀", "관리자", "개발자", "개발팀",
+          "시스템", "공지사항", "GM",     "admin",  "1위"};
+}
+
+bool IsReservedNickname(std::string_view name, std::span<const std::string> words) {
+  if (!utf8::is_valid(name)) return false;
+  const std::string reading = ReadingOf(name);
+  return std::ranges::any_of(words, [&](const std::string& word) {
+    const std::string wordReading = utf8::is_valid(word) ? ReadingOf(word) : std::string();
+    return !wordReading.empty() && Holds(reading, wordReading);
+  });
 }
 
 }  // namespace hasol

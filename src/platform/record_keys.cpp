@@ -103,6 +103,25 @@ constexpr KeyRow kKeys[] = {
     {"79_tuto_reward", kInteger},
 };
 
+/// As `RecordText` writes the number: no sign but a minus, and no leading zero. Any other way of
+/// writing it would let a value take up to its whole size in zeros.
+template <class T>
+bool IsWrittenInteger(std::string_view text) {
+  const std::optional<T> number = Parse<T>(text);
+  return number && std::to_string(*number) == text;
+}
+
+/// As `RecordText` writes a float: in the general format, of this number or of one beside it,
+/// since a few numbers at the ends of the range are read back as their neighbours.
+bool IsWrittenFloat(std::string_view text) {
+  const std::optional<float> number = Parse<float>(text);
+  if (!number || !std::isfinite(*number)) return false;
+  const std::array<float, 3> candidates{*number, std::nextafter(*number, -INFINITY),
+                                        std::nextafter(*number, INFINITY)};
+  return std::ranges::any_of(candidates,
+                             [text](float candidate) { return FormatGeneral(candidate) == text; });
+}
+
 constexpr int IndexOf(RecordKey key) {
   return static_cast<int>(key) - static_cast<int>(kFirstRecordKey);
 }
@@ -125,18 +144,17 @@ int ListSizeOf(RecordKey key) { return kKeys[IndexOf(key)].form.listSize; }
 bool IsInForm(RecordKey key, std::string_view text) {
   switch (FormOf(key)) {
     case RecordForm::Integer:
-      return Parse<int>(text).has_value();
+      return IsWrittenInteger<int>(text);
     case RecordForm::Gold:
-      return Parse<std::uint64_t>(text).has_value();
-    case RecordForm::Float: {
-      const std::optional<float> number = Parse<float>(text);
-      return number && std::isfinite(*number);
-    }
+      return IsWrittenInteger<std::uint64_t>(text);
+    case RecordForm::Float:
+      return IsWrittenFloat(text);
     case RecordForm::Time:
       return ParseKoreanTime(text).has_value();
     case RecordForm::List: {
-      std::vector<int> list(static_cast<std::size_t>(ListSizeOf(key)));
-      return ParseList(text, list);
+      const std::vector<std::string_view> entries = Split(text, ',');
+      return entries.size() <= static_cast<std::size_t>(ListSizeOf(key)) &&
+             std::ranges::all_of(entries, IsWrittenInteger<int>);
     }
   }
   return false;

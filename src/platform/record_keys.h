@@ -113,11 +113,12 @@ enum class RecordKey {
 inline constexpr RecordKey kFirstRecordKey = RecordKey::PlayerState;
 inline constexpr RecordKey kLastRecordKey = RecordKey::TutoReward;
 
-/// How a key's text is written.
+/// How a key's text is written. Numbers are written as `RecordText` writes them, without leading
+/// zeros or a plus.
 enum class RecordForm {
   Integer,  ///< Signed 32-bit decimal.
   Gold,     ///< Unsigned 64-bit decimal.
-  Float,    ///< A finite single-precision number.
+  Float,    ///< A finite single-precision number in the general format.
   Time,     ///< "YYYY-MM-DD HH:MM:SS".
   List,     ///< Integers joined by ",", at most as many as the list has.
 };
@@ -129,7 +130,7 @@ std::optional<RecordKey> RecordKeyNamed(std::string_view name);
 RecordForm FormOf(RecordKey key);
 /// The number of entries of a list; 0 for the other forms.
 int ListSizeOf(RecordKey key);
-/// Whether the game can load the text as the key's value.
+/// Whether the text is the key's value as the game writes it.
 bool IsInForm(RecordKey key, std::string_view text);
 /// What a new account starts with; nothing for a key that stays absent until it is first needed.
 std::optional<std::string> NewAccountText(RecordKey key);

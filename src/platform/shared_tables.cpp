@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/record_keys.h"
 #include "platform/text.h"
@@ -69,6 +70,13 @@ bool IsWhole(const DbValue& entry, const std::array<std::string_view, Size>& fie
 }
 
 }  // namespace
+
+bool IsPurchaseValue(std::string_view field, std::string_view text) {
+  if (field == "time") return ParseKoreanTime(text).has_value();
+  if (field == "itemName")
+    return std::ranges::find(kPackRecordNames, text) != kPackRecordNames.end();
+  return false;
+}
 
 bool IsSnapshotValue(std::string_view key, std::string_view text) {
   if (key == kSnapshotKeys[0]) return !text.empty();

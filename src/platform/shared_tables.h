@@ -1,7 +1,8 @@
 // The entries that a game writes into the shared tables for the others to read: the duel snapshot
 // `PvpUsers/<index>`, the duel directory `PvpClass/<class>/<uid>` and the ranking
-// `StageRank/all_rank/<uid>`. The games read them in these forms, and the service stores nothing
-// else there, since what one player writes another player's game has to read.
+// `StageRank/all_rank/<uid>`; and the purchase record `InappInfo/<uid>`, which the operator reads.
+// The games read them in these forms, and the service stores nothing else there, since what one
+// player writes another player's game has to read.
 #pragma once
 
 #include <array>
@@ -25,6 +26,17 @@ inline constexpr std::array<std::string_view, 3> kDirectoryFields{"userIndex", "
 inline constexpr std::array<std::string_view, 8> kRankingFields{
     "userIndex",  "userName",   "userState", "userLevel",
     "storyScore", "stageScore", "equipInfo", "pvpClass"};
+
+/// What the purchase record `InappInfo/<uid>/itemName` names a pack by, in the order of the packs'
+/// record indices.
+inline constexpr std::array<std::string_view, 24> kPackRecordNames{
+    "통합팩",   "기본팩_1", "기본팩_2", "기본팩_3", "기본팩_4", "한정팩_1", "한정팩_2", "한정팩_3",
+    "한정팩_4", "한정팩_5", "월정액_1", "월정액_2", "월정액_3", "월정액_4", "인수_1",   "인수_2",
+    "인수_3",   "인수_4",   "인수_5",   "인수_6",   "이벤트_1", "한정팩_6", "한정팩_7", "한정팩_8"};
+
+/// Whether the text can stand in that field of a purchase record, beside the name, which is the
+/// player's own: the time of the purchase as "YYYY-MM-DD HH:MM:SS", or the name of a pack.
+bool IsPurchaseValue(std::string_view field, std::string_view text);
 
 /// Whether the text can stand under that key of a snapshot.
 bool IsSnapshotValue(std::string_view key, std::string_view text);

@@ -169,7 +169,9 @@ class BatchRun {
       if (request.kind == Kind::Swap && tree.Get(change.path) != request.expected) {
         return Outcome::Conflict;
       }
-      if (!MayWrite(tree, account, change.path, *change.value)) return Outcome::Refused;
+      if (!MayWrite(tree, account, change.path, *change.value, scene.reservedNicknames)) {
+        return Outcome::Refused;
+      }
     }
     std::vector<Path> paths;
     for (const Change& change : *changes) paths.push_back(change.path);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "service/tree/tree.h"
@@ -17,6 +19,8 @@ struct BatchScene {
   std::size_t accountBytes;
   /// Whether the disk has room for the world to grow.
   bool mayGrow;
+  /// `WorldLimits::reservedNicknames`.
+  std::span<const std::string> reservedNicknames;
 };
 
 /// Adds the paths that the job will probably look at, so that they can be fetched in one trip.

@@ -34,8 +34,9 @@ bool IsSnapshotField(std::string_view field, const DbValue& value) {
   return text && IsSnapshotValue(field, *text);
 }
 
-bool IsPurchaseField(std::string_view field, const DbValue& /*value*/) {
-  return field == "Name" || field == "time" || field == "itemName";
+bool IsPurchaseField(std::string_view field, const DbValue& value) {
+  const auto* text = std::get_if<std::string>(&value.AsLeaf());
+  return text && (field == "Name" || IsPurchaseValue(field, *text));
 }
 
 constexpr EntryForm kDuelSnapshot{2, kSnapshotKeys[0], "", &IsSnapshotField};
@@ -100,11 +101,12 @@ bool MayWriteRecord(Tree& tree, const Path& path, const DbValue& value) {
   return true;
 }
 
-bool MayTakeNickname(Tree& tree, Account& account, const DbValue& value) {
+bool MayTakeNickname(Tree& tree, Account& account, const DbValue& value,
+                     std::span<const std::string> reserved) {
   if (const DbValue own = account.Nickname(); own.Exists()) return value == own;
   const std::string name = value.Text();
-  return IsText(value) && IsValidNickname(name) && !IsHouseRivalName(name) &&
-         !tree.IsNicknameTaken(name);
+  return IsText(value) && IsValidNickname(name) && !IsReservedNickname(name, reserved) &&
+         !IsHouseRivalName(name) && !tree.IsNicknameTaken(name);
 }
 
 bool MayTakeIndex(Account& account, const DbValue& value) {
@@ -164,10 +166,13 @@ bool IsWritablePlace(const Session& session, const Path& path) {
          IsChatLog(path) || FormOfEntry(userId, path);
 }
 
-bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& value) {
+bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& value,
+              std::span<const std::string> reservedNicknames) {
   if (account.IsSuperseded()) return false;
   if (IsWithin(path, {"users", "*", "user_info"})) return MayWriteRecord(tree, path, value);
-  if (IsWithin(path, {"users", "*", "username"})) return MayTakeNickname(tree, account, value);
+  if (IsWithin(path, {"users", "*", "username"})) {
+    return MayTakeNickname(tree, account, value, reservedNicknames);
+  }
   if (IsWithin(path, {"users", "*", "userIndex"})) return MayTakeIndex(account, value);
 
   if (account.IsBlocked()) return false;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "service/tree/tree.h"
@@ -32,8 +34,10 @@ bool IsWritablePlace(const Session& session, const Path& path);
 /// to its record for the sign that a later start has taken over, and stops.
 bool IsRecordValue(const Path& path, const DbValue& value);
 
-/// Whether the player may now replace what such a place holds with `value`.
-bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& value);
+/// Whether the player may now replace what such a place holds with `value`. A new nickname may
+/// hold none of the reserved words.
+bool MayWrite(Tree& tree, Account& account, const Path& path, const DbValue& value,
+              std::span<const std::string> reservedNicknames);
 
 /// The entry of a shared table that must be whole after every batch that changes it, if the path
 /// lies within one: a snapshot, a directory or a ranking entry.

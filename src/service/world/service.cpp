@@ -68,7 +68,8 @@ void Service::Execute(std::span<Job* const> jobs) {
 
   // A sign-in counts only once it is committed.
   std::vector<Session> sessions;
-  const BatchScene scene{clock(), limits.accountBytes, !writes || HasRoom()};
+  const BatchScene scene{clock(), limits.accountBytes, !writes || HasRoom(),
+                         limits.reservedNicknames};
   for (Job* job : jobs) {
     job->answers =
         RunBatch(tree, scene, sessions.emplace_back(job->session), job->permits, job->batch);

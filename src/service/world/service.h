@@ -7,8 +7,11 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "platform/clock.h"
+#include "platform/nickname.h"
 #include "service/tree/path.h"
 #include "service/tree/store.h"
 #include "service/world/request.h"
@@ -37,6 +40,8 @@ struct WorldLimits {
   /// Free space on the database's disk below which nothing may grow: no new account, no new key,
   /// no longer value. 0 never looks; nor does a store that cannot see its disk.
   std::uint64_t diskReserveBytes = 0;
+  /// Words that no new nickname may hold (`IsReservedNickname`); the operator may still give them.
+  std::vector<std::string> reservedNicknames = DefaultReservedNicknames();
 };
 
 struct Job {
