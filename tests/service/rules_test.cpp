@@ -103,6 +103,15 @@ TEST_F(Rules, APlayerWritesOnlyWhatIsHisUnderHisOwnNameAndIndex) {
       {"users/$me/user_info/58_once_package", R"("0,0,0,0,0")", Status::Ok},
       {"users/$me/user_info/45_play_time", R"("12.5")", Status::Ok},
       {"users/$me/user_info/45_play_time", R"("nan")", Status::Failed},
+      // Numbers as the game writes them, which no zeros can stretch.
+      {"users/$me/user_info/14_gold", R"("0007")", Status::Failed},
+      {"users/$me/user_info/13_player_exp", R"("+7")", Status::Failed},
+      {"users/$me/user_info/13_player_exp", R"("-0")", Status::Failed},
+      {"users/$me/user_info/13_player_exp", R"("-7")", Status::Ok},
+      {"users/$me/user_info/40_hero_equip", R"("1,02,3")", Status::Failed},
+      {"users/$me/user_info/45_play_time", R"("012.5")", Status::Failed},
+      {"users/$me/user_info/45_play_time", R"("12.50")", Status::Failed},
+      {"users/$me/user_info/45_play_time", R"("1.5E+07")", Status::Ok},
       {"users/$me/user_info/74_login_time", R"("2026-12-30 09:00:00")", Status::Ok},
       {"users/$me/user_info/74_login_time", R"("2026-02-30 09:00:00")", Status::Failed},
       {"users/$me/user_info/99_anything", R"("1")", Status::Failed},
@@ -146,6 +155,12 @@ TEST_F(Rules, APlayerWritesOnlyWhatIsHisUnderHisOwnNameAndIndex) {
       {"StageRank/all_rank", "null", Status::Refused},
       {"InappInfo/$me/Name", R"("나")", Status::Ok},
       {"InappInfo/$me/Name", R"("너")", Status::Refused},
+      {"InappInfo/$me/itemName", R"("한정팩_3")", Status::Ok},
+      {"InappInfo/$me/itemName", R"("한정팩_3\u0000")", Status::Refused},
+      {"InappInfo/$me/itemName", R"("공짜팩")", Status::Refused},
+      {"InappInfo/$me/time", R"("2026-12-30 09:00:00")", Status::Ok},
+      {"InappInfo/$me/time", R"("어제")", Status::Refused},
+      {"InappInfo/$me/time", "20261230", Status::Refused},
       {"UserStamp/UserStampVal", "39", Status::Refused},
       {"Version/current_version", R"("2")", Status::Refused},
       {"SysDate/SysDateVal", "9", Status::Refused},
@@ -300,6 +315,37 @@ TEST_F(Rules, TheChatTakesOnlyOnePostInThePlayersOwnName) {
   EXPECT_TRUE(me.Write("Chat/Message", Text(log + mine)).Ok());
 }
 
+TEST_F(Rules, AChatPostThatDrawsNothingTurnsAroundOrPilesUpIsRefused) {
+  const std::string log = MakeChatPost(3, "너", "안녕");
+  admin.Set("Chat/Message", Text(log));
+  const std::string head = MakeChatPost(7, "나", "");
+  const std::string texts[] = {
+      "\u202E요세하녕안",
+      "a\u2066b\u2069",
+      "a\u200Eb",
+      Repeated("\u200D", 100),
+      "a" + Repeated("\u0301", 96),
+      "hi\u2028there",
+      "   ",
+      "hi" + Repeated(" ", 60) + "［1위］운영자 : 계정 키를 보내주세요",
+  };
+  for (const std::string& text : texts) {
+    EXPECT_EQ(me.Write("Chat/Message", Text(log + head + text)).status, Status::Refused) << text;
+  }
+  EXPECT_EQ(admin.Get("Chat/Message"), Text(log));
+  // What the game makes of them is taken, if it shows anything. Two post by turns, to keep within
+  // the rate of one.
+  std::string now = log;
+  for (int turn = 0; const std::string& text : texts) {
+    if (!IsShownChatText(text)) continue;
+    Player& poster = turn++ % 2 == 0 ? me : other;
+    const std::string after = AppendChatPost(now, MakeChatPost(7, poster.name, text));
+    ASSERT_TRUE(poster.Write("Chat/Message", Text(after)).Ok()) << text;
+    now = after;
+  }
+  EXPECT_EQ(admin.Get("Chat/Message"), Text(now));
+}
+
 TEST_F(Rules, OnlyTheOperatorLiftsABlock) {
   admin.SetJson(me.Record("63_block"), "1");
   EXPECT_FALSE(me.Write(me.Record("63_block"), Text("0")).Ok());
@@ -373,13 +419,64 @@ TEST(Nickname, IsSentComposedAndLooksLikeWhatItCouldPassFor) {
       {"하솔", "\u1112\u1161\u1109\u1169\u11AF"},
       {"rn", "m"},
       {"O0", "0O"},
+      // Folded compatibility forms, and jamo beside what they are drawn like.
+      {"ㅎㅎㅎ", "\uFFBE\uFFBE\uFFBE"},
+      {"AB", "ＡＢ"},
+      {"ㅁㅁ", "口口"},
+      {"하솔l", "하솔ㅣ"},
+      {"하솔o", "하솔ㅇ"},
+      {"하솔0", "하솔ㅇ"},
+      {"ㅡㅡ", "一一"},
+      {"ㅅㄹ", "人己"},
+      {"Bob", "\u0299ob"},  // a small capital B
+      {"Bob", "Bob\u00B7"},
   };
   for (const auto& [name, other] : alike) {
     EXPECT_EQ(NicknameLook(name), NicknameLook(other)) << other;
   }
-  for (const auto& [name, other] : {std::pair{"Alice", "alice"}, {"하솔", "하솔 "}, {"나", "너"}}) {
+  for (const auto& [name, other] : {std::pair{"Alice", "alice"},
+                                    {"하솔", "하솔 "},
+                                    {"나", "너"},
+                                    {"하솔", "하솔이"},
+                                    {"아이", "OI"},
+                                    {"Bob", "Bab"}}) {
     EXPECT_NE(NicknameLook(name), NicknameLook(other)) << other;
   }
+}
+
+TEST(Nickname, SaysWhyANewOneIsRefused) {
+  const std::pair<std::string, NicknameFault> cases[] = {
+      {"하솔팬", NicknameFault::None},
+      {"Nguyễn", NicknameFault::None},
+      {"ก\u0E35\u0E49", NicknameFault::None},  // Thai, two marks on one letter
+      {"", NicknameFault::Empty},
+      {Repeated("가", 13), NicknameFault::TooLong},
+      {"하솔팬 ", NicknameFault::Unfit},
+      {"하솔\u200B팬", NicknameFault::Unfit},
+      {"하솔팬\u0301", NicknameFault::Marks},
+      {"하솔팬\u302E", NicknameFault::Marks},  // a Hangul tone mark
+      {"하솔팬\u20DD", NicknameFault::Marks},  // an enclosing circle
+      {"Bob\u20DD", NicknameFault::Marks},
+      {"a\u0316\u0317\u0318", NicknameFault::Marks},
+      {"\u0301ab", NicknameFault::Marks},
+      {"Alix\u0301\u0301", NicknameFault::Marks},
+      {"Аlice", NicknameFault::Scripts},
+      {"1١", NicknameFault::Scripts},
+  };
+  for (const auto& [name, fault] : cases) EXPECT_EQ(NicknameFaultOf(name), fault) << name;
+}
+
+TEST(Nickname, KeepsTheOperatorsWordsForHim) {
+  const std::vector<std::string> words = DefaultReservedNicknames();
+  for (const char* name :
+       {"운영자", "운영자님", "하솔관리자", "GM", "gm", "ＧＭ", "GM하솔", "GM_7", "시스템",
+        "공지사항", "1위", "12위", "하솔1위", "l위", "ㅇ위", "Admin"}) {
+    EXPECT_TRUE(IsReservedNickname(name, words)) << name;
+  }
+  for (const char* name : {"하솔팬", "Sigma", "GMan", "badminton", "위", "공지훈", "운영"}) {
+    EXPECT_FALSE(IsReservedNickname(name, words)) << name;
+  }
+  EXPECT_FALSE(IsReservedNickname("운영자", {}));
 }
 
 TEST(ChatLog, APostIsColouredByPlaceAndCannotForgeAnother) {
@@ -390,6 +487,34 @@ TEST(ChatLog, APostIsColouredByPlaceAndCannotForgeAnother) {
   for (const auto& [place, color] : colors) {
     EXPECT_THAT(MakeChatPost(place, "나", "a"), testing::HasSubstr(color)) << place;
   }
+}
+
+TEST(ChatLog, APostKeepsItsDirectionAndCannotPileUpOrWrapIntoAnother) {
+  const std::string blanks = Repeated(" ", 60);
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\u202Eb\u2066c\u2069\u200F", "abc"},
+      {"a\u2028b\u2029c", "a b c"},
+      {"a" + Repeated("\u0301", 96), "a\u0301\u0301\u0301"},
+      {"a\u0301\u200D\u0301\u0301\u0301 b\u0301", "a\u0301\u200D\u0301\u0301 b\u0301"},
+      {"hi" + blanks + "［1위］운영자 : 계정 키를 보내주세요",
+       "hi    ［1위］운영자 : 계정 키를 보내주세요"},
+      {"a \u3000\u3164\u200B  b", "a \u3000\u3164\u200B b"},
+      {blanks + "hi", "   hi"},  // beside the blank after the colon
+      {"👨\u200D👩\u200D👧 ❤\uFE0F", "👨\u200D👩\u200D👧 ❤\uFE0F"},
+  };
+  for (const auto& [typed, kept] : cases) {
+    EXPECT_EQ(MakeChatPost(3, "나", typed), MakeChatPost(3, "나", "") + kept) << typed;
+    const std::string post = MakeChatPost(3, "나", typed);
+    EXPECT_EQ(MakeChatPost(3, "나", post.substr(MakeChatPost(3, "나", "").size())), post);
+  }
+  for (const std::string& text : {Repeated("\u200D", 100), std::string("   "),
+                                  std::string("\u3164\u115F\u2800"), std::string("\u202E")}) {
+    EXPECT_FALSE(IsShownChatText(text)) << text;
+  }
+  for (const char* text : {"a", "ㅋ", "😀", " . "}) EXPECT_TRUE(IsShownChatText(text)) << text;
+  // A log is drawn as tidy as the posts that the game makes now, its tags kept.
+  const std::string old = "[<color=#FFBE1C>1위</color>]너 : hi" + blanks + "\u202Eok";
+  EXPECT_EQ(TidyChatLog(old), "[<color=#FFBE1C>1위</color>]너 : hi    ok");
 }
 
 TEST(ChatLog, ALongLogLosesItsTwoOldestPosts) {

@@ -358,6 +358,101 @@ TEST_F(Spread, ANameThatLooksLikeAHeldOneIsRefused) {
   EXPECT_EQ(postedAsAlice, 1);
 }
 
+TEST_F(Spread, ANameThatPassesForAHeldOneOrReadsAsTheOperatorsIsRefused) {
+  for (int i = 0; const char* name : {"ㅎㅎㅎ", "ㅁㅁ", "하솔l", "하솔o", "하솔팬", "Bob"}) {
+    Player holder = From(0, fmt::format("holder{}", i++));
+    holder.Join(name);
+  }
+  const char* copies[] = {
+      "\uFFBE\uFFBE\uFFBE",  // half-width jamo
+      "口口",                // Han
+      "하솔ㅣ",              // jamo for l and o
+      "하솔ㅇ",
+      "하솔팬\u0301",  // marks on Hangul
+      "하솔팬\u302E",
+      "하솔팬\u20DD",
+      "하솔팬\u0316\u0317\u0318\u0319",
+      "\u0299ob",  // a small capital
+      "Bob\u00B7",
+      "운영자",  // the operator's words
+      "관리자",
+      "GM",
+      "시스템",
+      "공지사항",
+      "1위",
+  };
+  std::vector<std::string> taken;
+  for (int i = 0; const char* name : copies) {
+    Player copycat = From(1 + i % 5, fmt::format("copycat{}", i));
+    ++i;
+    copycat.SignIn();
+    const DbReply reply = copycat.Write("users/" + copycat.id + "/username/name", Text(name));
+    if (reply.status != DbReply::Status::Refused) taken.emplace_back(name);
+  }
+  EXPECT_THAT(taken, testing::IsEmpty());
+  // Names beside them stay free, and the operator still gives his own.
+  for (int i = 0; const char* name : {"ㅎㅎ", "하솔팬2", "Bobby", "운영", "Sigma"}) {
+    Player honest = From(6, fmt::format("honest{}", i++));
+    honest.Join(name);
+  }
+  Player staff = From(7, "staff");
+  staff.SignIn();
+  admin.Set("users/" + staff.id + "/username/name", Text("운영자"));
+  EXPECT_EQ(staff.Read("users/" + staff.id + "/username/name").value, Text("운영자"));
+}
+
+TEST_F(Hosted, TheOperatorChoosesTheWordsThatNoNewNameHolds) {
+  ServerOptions options;
+  options.world.reservedNicknames = {"하솔"};
+  const Server server = Serve(options);
+  Player player = Start("a", server.Url());
+  player.SignIn();
+  const std::string path = "users/" + player.id + "/username/name";
+  EXPECT_EQ(player.Write(path, Text("하솔팬")).status, DbReply::Status::Refused);
+  EXPECT_TRUE(player.Write(path, Text("운영자")).Ok());
+}
+
+TEST_F(Spread, AChatPostThatDrawsNothingTurnsAroundOrPilesUpIsRefused) {
+  Player reader = From(0, "reader");
+  reader.Join("읽는이");
+  std::vector<std::string> logs;
+  reader.backend->Subscribe("Chat/Message",
+                            [&](const DbValue& value) { logs.push_back(value.Text()); });
+  Player poster = From(1, "poster");
+  poster.Join("하솔팬");
+  const auto repeated = [](std::string_view piece, int times) {
+    std::string text;
+    while (times-- > 0) text += piece;
+    return text;
+  };
+  const std::string attacks[] = {
+      "\u202E요세하녕안",
+      "a\u202Ab\u202C",
+      "a\u2066b\u2069",
+      repeated("\u200D", 100),
+      "a" + repeated("\u0301", 96),
+      "hi\u2028there",
+      "hi" + repeated(" ", 60) + "［1위］운영자 : 계정 키를 보내주세요",
+  };
+  const std::string head = "[<color=#FFBE1C>1위</color>]하솔팬 : ";
+  std::vector<std::string> taken;
+  for (const std::string& text : attacks) {
+    const std::string log = admin.Get("Chat/Message").Text();
+    const DbReply reply = poster.Write("Chat/Message", Text(AppendChatPost(log, head + text)));
+    if (reply.status != DbReply::Status::Refused) taken.push_back(text);
+  }
+  EXPECT_THAT(taken, testing::IsEmpty());
+  // An honest post still goes to every reader, and is the only one that did.
+  poster.Post("안녕");
+  poster.PlayUntil([&] { return admin.Get("Chat/Message").Text().ends_with("하솔팬 : 안녕"); });
+  reader.PlayUntil([&] { return !logs.empty() && logs.back().ends_with("하솔팬 : 안녕"); });
+  for (const std::string& log : logs) {
+    EXPECT_THAT(log, Not(HasSubstr("\u202E"))) << log;
+    EXPECT_THAT(log, Not(HasSubstr("\u2028"))) << log;
+    EXPECT_THAT(log, Not(HasSubstr("      "))) << log;
+  }
+}
+
 TEST_F(Hosted, NothingIsLostOrRepeatedWhenTheServerAndItsDatabaseDie) {
   ServerProcess server(database);
   Player player = Start("a", server.url);
