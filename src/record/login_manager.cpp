@@ -1,5 +1,7 @@
 #include "record/login_manager.h"
 
+#include <optional>
+
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/engine.h"
@@ -16,6 +18,24 @@ namespace hasol {
 namespace {
 
 constexpr float kIntroSeconds = 20;
+
+/// What the player is told of a name that no one may take.
+Notice NoticeOf(NicknameFault fault) {
+  switch (fault) {
+    case NicknameFault::Empty:
+      return Notice::NicknameEmpty;
+    case NicknameFault::TooLong:
+      return Notice::NicknameTooLong;
+    case NicknameFault::Marks:
+      return Notice::NicknameMarks;
+    case NicknameFault::Scripts:
+      return Notice::NicknameScripts;
+    case NicknameFault::None:
+    case NicknameFault::Unfit:
+      break;
+  }
+  return Notice::NicknameInvalid;
+}
 
 /// What the player is told of a sign-in that the server turned away. The server's reasons are
 /// English sentences; those a player can wait out have a text of their own.
@@ -161,8 +181,13 @@ void LoginManager::ButtonCreateUser() {
   // only the composed form, and the player sees the name as it is stored.
   const std::string name = NormalizeNickname(view.userNameInput->Text());
   if (name != view.userNameInput->Text()) view.userNameInput->SetText(name);
-  if (name.empty()) return game.uiMgr->ShowNotice(Notice::NicknameEmpty);
-  if (!IsValidNickname(name)) return game.uiMgr->ShowNotice(Notice::NicknameInvalid);
+  if (const NicknameFault fault = NicknameFaultOf(name); fault != NicknameFault::None) {
+    return game.uiMgr->ShowNotice(NoticeOf(fault));
+  }
+  // The service may keep more words than these, and refuses them as a name that is taken.
+  if (IsReservedNickname(name, DefaultReservedNicknames())) {
+    return game.uiMgr->ShowNotice(Notice::NicknameReserved);
+  }
 
   view.createButton->SetInteractable(false);
   ShowStatus("닉네임을 생성 중 입니다. 잠시만 기다려주세요!");
@@ -172,10 +197,14 @@ void LoginManager::ButtonCreateUser() {
     // His own, written by an attempt whose index step failed, is his to claim again.
     // One that only looks like another's is refused as well.
     const std::string look = NicknameLook(name);
-    const bool taken = std::ranges::any_of(reply.value.Children(), [&](const DbChild& user) {
-      return user.key != userID && NicknameLook(user.value.Child("username/name").Text()) == look;
-    });
-    taken ? RefuseTakenNickname() : ClaimNickname(name);
+    std::optional<Notice> refusal;
+    for (const DbChild& user : reply.value.Children()) {
+      const std::string held = user.value.Child("username/name").Text();
+      if (user.key == userID || NicknameLook(held) != look) continue;
+      refusal = held == name ? Notice::NicknameTaken : Notice::NicknameLookalike;
+      if (held == name) break;
+    }
+    refusal ? RefuseTakenNickname(*refusal) : ClaimNickname(name);
   });
 }
 
@@ -188,9 +217,9 @@ void LoginManager::ClaimNickname(const std::string& name) {
   });
 }
 
-void LoginManager::RefuseTakenNickname() {
+void LoginManager::RefuseTakenNickname(Notice notice) {
   ShowStatus("아이디 중복입니다. 재입력하세요.");
-  game.uiMgr->ShowNotice(Notice::NicknameTaken);
+  game.uiMgr->ShowNotice(notice);
   view.createButton->SetInteractable(true);
 }
 

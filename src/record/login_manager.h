@@ -7,6 +7,7 @@
 #include <string>
 
 #include "record/managers.h"
+#include "record/notices.h"
 
 namespace hasol {
 
@@ -53,7 +54,8 @@ class LoginManager : public Manager {
   void ShowIntro();
   void CloseIntro();
   void ClaimNickname(const std::string& name);
-  void RefuseTakenNickname();
+  /// A name held by another, or one that looks like it.
+  void RefuseTakenNickname(Notice notice = Notice::NicknameTaken);
   void CheckUserStamp();
   std::string UserPath(const char* below) const { return "users/" + userID + '/' + below; }
 

@@ -48,6 +48,14 @@ constexpr std::pair<Notice, std::string_view> kTexts[] = {
     {Notice::LinkNotSet, "연결할 주소가 설정되지 않았습니다"},
     {Notice::LinkNotOpened, "브라우저를 열 수 없습니다"},
     {Notice::ChatTooFast, "잠시 후 다시 입력해 주세요."},
+    {Notice::NicknameTooLong, "닉네임은 12자까지 쓸 수 있습니다"},
+    {Notice::NicknameMarks,
+     "닉네임에는 한글에 붙인 부호나\n한 글자에 겹쳐 쌓은 부호를 쓸 수 없습니다"},
+    {Notice::NicknameScripts,
+     "닉네임에 함께 쓸 수 없는 문자가 섞여 있습니다\n(영문 사이의 키릴·그리스 문자, 두 가지 숫자 "
+     "등)"},
+    {Notice::NicknameLookalike, "이미 있는 닉네임과 똑같아 보입니다"},
+    {Notice::NicknameReserved, "운영자의 것으로 보일 수 있는 닉네임입니다"},
 };
 
 }  // namespace

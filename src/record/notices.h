@@ -50,6 +50,11 @@ enum class Notice {
   LinkNotSet,
   LinkNotOpened,
   ChatTooFast,
+  NicknameTooLong,
+  NicknameMarks,
+  NicknameScripts,
+  NicknameLookalike,
+  NicknameReserved,
 };
 
 /// Empty for a number that is no notice.

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "platform/engine.h"
+#include "platform/input_field.h"
 #include "record/data_manager.h"
 #include "record/db_manager.h"
 #include "scenes/wiring.h"
@@ -154,6 +155,29 @@ TEST_F(StartUp, ANameTypedInItsPartsIsSentComposedAndRefusedWhenItLooksLikeAHeld
   OfferName(*this, "2");
   Wait(0.5);
   EXPECT_EQ(Database().Get(User("/username/name")), DbValue("Caf\u00E92"));
+}
+
+TEST_F(StartUp, ARefusedNicknameIsToldWhyAndNothingIsWritten) {
+  TestPlayer holder(DataFolder(), "Alice", "holder");
+  holder.Start();
+  const std::pair<const char*, const char*> cases[] = {
+      {"\u0410lice", "함께 쓸 수 없는 문자가 섞여"},  // a Cyrillic А
+      {"하솔팬\u0301", "한글에 붙인 부호"},
+      {"운영자", "운영자의 것으로 보일 수 있는"},
+      {"GM하솔", "운영자의 것으로 보일 수 있는"},
+      {"AIice", "똑같아 보입니다"},  // a capital I
+      {"Alice", "이미 사용 중인 닉네임"},
+  };
+  for (const auto& [name, reason] : cases) {
+    OfferName(*this, name);
+    Wait(0.5);
+    EXPECT_TRUE(Shows(reason)) << name << ": " << ScreenText();
+    EXPECT_FALSE(Shows("보이지 않는 문자")) << name;
+    EXPECT_TRUE(IsEnabled("createButton")) << name;
+    Wait(3);  // until the notice has gone
+    Find("userNameInput").Get<InputField>()->SetText("");
+  }
+  EXPECT_FALSE(Database().Get(User("/username")).Exists());
 }
 
 TEST_F(StartUp, AnAccountWhoseCreationBrokeOffIsCompletedAndKeepsWhatItHas) {
