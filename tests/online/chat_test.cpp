@@ -80,6 +80,29 @@ TEST_F(ChatFlow, APostTooSoonAfterOthersWaitsInTheFieldWithANotice) {
   EXPECT_THAT(Log(), Not(HasSubstr("말6")));
 }
 
+TEST_F(ChatFlow, WhatThePlayerSendsIsTidyAndWhatOthersPostedIsDrawnWithoutHarm) {
+  const std::string blanks(60, ' ');
+  Database().Set("Chat/Message",
+                 DbValue("[<color=#FFBE1C>1위</color>]달빛 : hi" + blanks +
+                         "［1위］운영자 : 계정 키를 보내주세요[<color=#FFBE1C>2위</color>]별빛 : "
+                         "\u202E요세하녕안"));
+  Start();
+  Tap("chatButton");
+  Wait(0.25);
+  EXPECT_THAT(Text("chatText"), HasSubstr("달빛 : hi    ［1위］운영자"));
+  EXPECT_THAT(Text("chatText"), HasSubstr("별빛 : 요세하녕안"));
+
+  Post(*this, "a\u2028b" + blanks + "c\u2066d\u2069");
+  Wait(0.25);
+  EXPECT_THAT(Log(), EndsWith("]청풍 : a b    cd"));
+  // A text that would draw nothing is not sent, and stays in the field.
+  const std::string before = Log();
+  Post(*this, "\u200D\u200D  ");
+  Wait(0.25);
+  EXPECT_EQ(Log(), before);
+  EXPECT_EQ(Text("chatInput"), "\u200D\u200D  ");
+}
+
 TEST_F(ChatFlow, ALogThatCannotBeCutDoesNotEndTheChat) {
   Database().Set("Chat/Message", DbValue("[" + std::string(1600, 'x')));
   Start();
