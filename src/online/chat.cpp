@@ -73,9 +73,10 @@ void DbManager::EndChatMessage() {
   input.Focus();
   if (input.Text().empty()) return;
   const std::string typed = input.Text();
-  SaveChatMessage(MakeChatPost(myRank, game.dataMgr->userName,
-                               FilterWords(typed, engine.settings.filteredWords)),
-                  typed);
+  SaveChatMessage(
+      MakeChatPost(myRank, game.dataMgr->userName,
+                   FilterWords(typed, engine.settings.filteredWords, engine.settings.allowedWords)),
+      typed);
   input.SetText("");
   chatView.chatList->ScrollTo(chatView.chatList->MaxOffset());
 }
