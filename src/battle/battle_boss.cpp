@@ -80,7 +80,7 @@ void BattleManager::RunBossClock(float dt) {
   isBossFight = false;
   view.bossHpSlider->node.Hide();
   GoBeforeEnemy();
-  game.uiMgr->ShowNotice(Notice::BossNotDefeated);
+  game.uiMgr->ShowBattleNotice(Notice::BossNotDefeated);
 }
 
 void BattleManager::ShowBossResult() {

@@ -21,10 +21,14 @@
 namespace hasol {
 
 void TypingOrder::Sent(std::uint32_t serial, TypedKey key) {
+  if (forgotten && !std::exchange(keySentSinceReset, true)) firstKeyAfterReset = serial;
   waiting.emplace_back(serial, std::move(key));
 }
 
 void TypingOrder::Answered(std::uint32_t serial, bool taken) {
+  // The input method handles the reset before the keys that follow it, so it has committed what
+  // it forgot by now, if it ever does.
+  if (keySentSinceReset && serial == firstKeyAfterReset) forgotten.reset();
   const auto key = std::ranges::find(waiting, serial, &decltype(waiting)::value_type::first);
   if (key == waiting.end()) return;
   if (!taken) Type(key->second);
@@ -32,11 +36,23 @@ void TypingOrder::Answered(std::uint32_t serial, bool taken) {
 }
 
 void TypingOrder::Committed(std::string_view text) {
+  if (forgotten && text == *forgotten) {
+    forgotten.reset();
+    return;
+  }
+  composing.clear();
   if (!text.empty()) events.push_back({.kind = InputEvent::Kind::Text, .text = std::string(text)});
 }
 
 void TypingOrder::Composing(std::string_view text) {
+  composing = text;
   events.push_back({.kind = InputEvent::Kind::Composition, .text = std::string(text)});
+}
+
+void TypingOrder::Reset() {
+  if (composing.empty()) return;
+  forgotten = std::exchange(composing, {});
+  keySentSinceReset = false;
 }
 
 void TypingOrder::Forwarded(TypedKey key) {
@@ -196,7 +212,7 @@ class DbusInputMethod final : public InputMethod {
     if (!area) {
       if (!field) return;
       field.reset();
-      Call("Reset", DBUS_TYPE_INVALID);
+      ResetContext();
       if (focused) Call("FocusOut", DBUS_TYPE_INVALID);
       dbus_connection_flush(bus.get());
       return;
@@ -255,6 +271,12 @@ class DbusInputMethod final : public InputMethod {
     }
   }
 
+  void Reset() override {
+    if (!Typing()) return;
+    ResetContext();
+    dbus_connection_flush(bus.get());
+  }
+
   bool Typing() const override { return connected && field.has_value(); }
 
   std::vector<InputEvent> Read() override {
@@ -296,6 +318,12 @@ class DbusInputMethod final : public InputMethod {
     Call(flavour == Flavour::Ibus ? "SetCursorLocation" : "SetCursorRect", DBUS_TYPE_INT32, &x,
          DBUS_TYPE_INT32, &y, DBUS_TYPE_INT32, &w, DBUS_TYPE_INT32, &h, DBUS_TYPE_INVALID);
     dbus_connection_flush(bus.get());
+  }
+
+  void ResetContext() {
+    Call("Reset", DBUS_TYPE_INVALID);
+    order.Reset();
+    preedit.clear();
   }
 
   void Lose() {

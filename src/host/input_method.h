@@ -44,6 +44,10 @@ class TypingOrder {
   void Forwarded(TypedKey key);
   /// The input method has gone: the keys that wait for its answer are typed as keys nobody took.
   void Lost();
+  /// The input method was told to forget its composition, which the game has already committed or
+  /// dropped. It may commit that composition as it forgets it; such a commit comes before the
+  /// answer to the next key sent, and is not typed again.
+  void Reset();
   bool Waiting() const { return !waiting.empty(); }
   std::vector<InputEvent> Finish();
 
@@ -52,6 +56,12 @@ class TypingOrder {
 
   std::vector<std::pair<std::uint32_t, TypedKey>> waiting;
   std::vector<InputEvent> events;
+  /// What the input method shows as being composed.
+  std::string composing;
+  /// The composition that it was told to forget, until it commits it or answers a later key.
+  std::optional<std::string> forgotten;
+  bool keySentSinceReset = false;
+  std::uint32_t firstKeyAfterReset = 0;
 };
 
 /// Tells a key held down, which the window system sends again, from a new press.
@@ -80,6 +90,9 @@ class InputMethod {
   virtual void SetWindowFocus(bool focused) = 0;
   /// Sends the input method a key that the window system reported, while a field is open.
   virtual void Take(const SDL_SysWMmsg& message) = 0;
+  /// The game has committed or dropped the composition on its own: the input method starts the
+  /// open field's next syllable afresh.
+  virtual void Reset() = 0;
   /// While a field is open, keys come from here and not from SDL's key events.
   virtual bool Typing() const = 0;
   /// What the input method has sent since the last call.

@@ -24,7 +24,7 @@ void RunMainLoop(Engine& engine, Window& window) {
     const Clock::time_point now = Clock::now();
     engine.Frame(Seconds(now - lastFrame).count());
     lastFrame = now;
-    window.SetTextInput(engine.TextInputArea());
+    window.SetTextInput(engine.TextInputArea(), engine.TakeEndedComposition());
     window.Show([&](Painter& painter) { engine.Draw(painter); });
 
     // A late frame is not made up for by hurrying the following ones.

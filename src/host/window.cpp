@@ -147,7 +147,12 @@ int Window::Show(const std::function<void(Painter&)>& paint) {
   return batches;
 }
 
-void Window::SetTextInput(std::optional<Rect> field) {
+void Window::SetTextInput(std::optional<Rect> field, bool compositionEnded) {
+  // A field that stays open is not reset by opening or closing it: a tap on a button that sends
+  // the text may leave the same field open, the frame after as before.
+  if (compositionEnded && field && state->textField && state->inputMethod) {
+    state->inputMethod->Reset();
+  }
   if (field == state->textField) return;
   state->textField = field;
   if (!field) {

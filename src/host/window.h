@@ -33,7 +33,8 @@ class Window final : public System {
   /// Draws a frame, unless the window cannot be seen, and returns the number of batches.
   int Show(const std::function<void(Painter&)>& paint);
   /// Takes typing while an input field is open; the input method's list appears beside `field`.
-  void SetTextInput(std::optional<Rect> field);
+  /// `compositionEnded` tells that the game has committed or dropped the composition itself.
+  void SetTextInput(std::optional<Rect> field, bool compositionEnded);
 
   bool OpenLink(const std::string& address) override;
   void SetFullScreen(bool on) override;

@@ -74,9 +74,10 @@ void DbManager::EndChatMessage() {
   // A text of blanks and what draws nothing would be refused; it stays in the field.
   if (!IsShownChatText(input.Text())) return;
   const std::string typed = input.Text();
-  SaveChatMessage(MakeChatPost(myRank, game.dataMgr->userName,
-                               FilterWords(typed, engine.settings.filteredWords)),
-                  typed);
+  SaveChatMessage(
+      MakeChatPost(myRank, game.dataMgr->userName,
+                   FilterWords(typed, engine.settings.filteredWords, engine.settings.allowedWords)),
+      typed);
   input.SetText("");
   chatView.chatList->ScrollTo(chatView.chatList->MaxOffset());
 }

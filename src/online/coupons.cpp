@@ -32,7 +32,11 @@ void SettingManager::ButtonCheckCoupon() {
   const std::string code = couponView.couponInput->Text();
   couponView.couponInput->SetText("");
   const CouponKind kind = KindOfCoupon(code);
-  if (kind == CouponKind::None) return;
+  // A code too short for any kind is not looked up; the player is told why it went.
+  if (kind == CouponKind::None) {
+    if (!code.empty()) game.uiMgr->ShowNotice(Notice::CouponTooShort);
+    return;
+  }
 
   couponView.couponInputButton->SetInteractable(false);
   if (kind == CouponKind::Forum) {

@@ -72,6 +72,7 @@ void Engine::Frame(float seconds) {
   CallBehaviours([this](Behaviour& behaviour) { behaviour.Update(time.delta); });
   routines.ResumeDue();
   Attempt([this] { tweens.Advance(time.delta); });
+  input.CommitHiddenComposition();
 
   while (!doomed.empty()) {
     for (const Handle<Node>& node : std::exchange(doomed, {})) {

@@ -57,6 +57,9 @@ class Engine {
   void Draw(Painter& painter);
   /// Where on the screen the player is typing, if he is.
   std::optional<Rect> TextInputArea() const;
+  /// Whether the game has ended a composition on its own side since the last call: the input
+  /// method must then forget it, or it would carry the syllable into the next text.
+  bool TakeEndedComposition() { return input.TakeEndedComposition(); }
   bool HasQuit() const { return quit; }
   /// Ends the game and waits for its writes; false if some could not be saved.
   bool Close();

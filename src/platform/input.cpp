@@ -40,6 +40,10 @@ void Input::SetFocus(InputField* field) {
   focus = field;
 }
 
+void Input::CommitHiddenComposition() {
+  if (focus && !focus->node.IsShown()) focus->CommitComposition();
+}
+
 void Input::Dispatch() {
   backPressed = false;
   for (const InputEvent& event : std::exchange(queued, {})) {

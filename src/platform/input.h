@@ -2,6 +2,7 @@
 // pointer; if it turns into a drag inside a list, the press is cancelled and the list scrolls.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -42,6 +43,13 @@ class Input {
   /// The field that typing goes to.
   InputField* Focus() const;
   void SetFocus(InputField* field);
+  /// The game has ended a composition itself: committed it where it stood, or dropped it with its
+  /// field's text. The input method still holds it, and must be told to forget it.
+  void EndComposition() { compositionEnded = true; }
+  /// Whether a composition was ended so since the last call.
+  bool TakeEndedComposition() { return std::exchange(compositionEnded, false); }
+  /// A field that a closing panel hid keeps what was being composed in it as typed.
+  void CommitHiddenComposition();
 
  private:
   void Route(const InputEvent& event);
@@ -59,6 +67,7 @@ class Input {
   Handle<ScrollView> list;  ///< The one under the press.
   bool dragging = false;
   Handle<InputField> focus;
+  bool compositionEnded = false;
 };
 
 }  // namespace hasol

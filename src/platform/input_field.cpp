@@ -28,20 +28,28 @@ std::string InputField::Text() const { return EncodeUtf8(Characters()); }
 
 void InputField::SetText(std::string_view text) {
   typed = Printable(text).substr(0, maxCharacters);
+  if (!composition.empty()) engine.input.EndComposition();
   composition.clear();
   Redraw();
 }
 
 void InputField::Focus() { engine.input.SetFocus(this); }
 
-void InputField::CommitComposition() { SetText(Text()); }
+void InputField::CommitComposition() {
+  if (!composition.empty()) SetText(Text());
+}
 
 void InputField::OnKey(const InputEvent& event) {
   using enum InputEvent::Kind;
-  if (event.kind == Text || event.kind == Composition) composition = Printable(event.text);
+  if (event.kind == Composition) composition = Printable(event.text);
+  // The input method's own commit takes the place of its composition.
+  if (event.kind == Text) {
+    composition.clear();
+    typed = (typed + Printable(event.text)).substr(0, maxCharacters);
+  }
   // While a syllable is open, backspace belongs to the input method.
   if (event.kind == Backspace && composition.empty() && !typed.empty()) typed.pop_back();
-  if (event.kind == Text || event.kind == Enter) CommitComposition();
+  if (event.kind == Enter) CommitComposition();
   Redraw();
   if (event.kind == Enter && onSubmit) onSubmit();
 }

@@ -18,10 +18,12 @@ class InputField final : public Pressable {
   InputField(Node& node, Label& line, Node& caret, Node& placeholder, int maxCharacters);
 
   std::string Text() const;
+  /// Drops what is being composed; the input method is told to drop it too.
   void SetText(std::string_view text);
   void Focus();
 
   void OnKey(const InputEvent& event);
+  /// Keeps what is being composed as typed; the input method is told to forget it.
   void CommitComposition();
   void Update(float dt) override;
 

@@ -49,7 +49,8 @@ Settings LoadSettings(const std::filesystem::path& file) {
                                                     {"advert_game_id", &settings.advertGameId},
                                                     {"pack_purchases", &settings.packPurchases},
                                                     {"partner_codes", &settings.partnerCodes},
-                                                    {"filtered_words", &settings.filteredWords}};
+                                                    {"filtered_words", &settings.filteredWords},
+                                                    {"allowed_words", &settings.allowedWords}};
   for (const auto& [key, node] : Parse(file)) {
     const auto field = fields.find(key.str());
     if (field == fields.end()) {

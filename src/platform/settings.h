@@ -19,6 +19,8 @@ struct Settings {
 
   std::vector<std::string> partnerCodes;
   std::vector<std::string> filteredWords = {"시발", "씨발", "병신", "개새끼", "지랄"};
+  /// Everyday words that hold a filtered one, and are kept where they are written out whole.
+  std::vector<std::string> allowedWords = {"시발점", "시발역"};
 };
 
 /// The defaults if there is no such file. Throws `std::runtime_error`, naming the line or the key,

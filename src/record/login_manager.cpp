@@ -107,6 +107,8 @@ void LoginManager::Login(const std::string& authCode) {
 void LoginManager::RefuseSignIn(const DbReply& reply) {
   game.soundMgr->NoticeSoundOn();
   tempPlayer->Hide();
+  // The line under the panel says where the start stopped; the panel says why.
+  ShowStatus("접속하지 못했습니다.");
   view.signInTxt->SetText(SignInRefusalText(reply));
   view.signInPanel->Show();
 }
@@ -115,6 +117,7 @@ void LoginManager::ButtonRetrySignIn() {
   game.soundMgr->ClickSoundOn();
   view.signInPanel->Hide();
   tempPlayer->Show();
+  ShowStatus("다시 접속하는 중입니다.");
   StartGoogleLogin();
 }
 

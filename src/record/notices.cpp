@@ -47,6 +47,7 @@ constexpr std::pair<Notice, std::string_view> kTexts[] = {
      "닉네임에 , [ ] < > : 와 보이지 않는 문자,\n앞뒤 공백, 겹친 공백은 쓸 수 없습니다"},
     {Notice::LinkNotSet, "연결할 주소가 설정되지 않았습니다"},
     {Notice::LinkNotOpened, "브라우저를 열 수 없습니다"},
+    {Notice::CouponTooShort, "쿠폰 코드는 3자 이상입니다"},
     {Notice::ChatTooFast, "잠시 후 다시 입력해 주세요."},
     {Notice::NicknameTooLong, "닉네임은 12자까지 쓸 수 있습니다"},
     {Notice::NicknameMarks,

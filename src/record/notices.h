@@ -49,6 +49,7 @@ enum class Notice {
   NicknameInvalid,
   LinkNotSet,
   LinkNotOpened,
+  CouponTooShort,
   ChatTooFast,
   NicknameTooLong,
   NicknameMarks,

@@ -69,6 +69,10 @@ void UiManager::ShowNotice(Notice notice) {
   StartRoutine(HidePanel(Lease(panel)));
 }
 
+void UiManager::ShowBattleNotice(Notice notice) {
+  if (engine.input.Focus() == nullptr) ShowNotice(notice);
+}
+
 Routine UiManager::HidePanel(Lease panel) {
   co_await Seconds(1);
   game.pool->ReleaseObject(panel);

@@ -38,6 +38,9 @@ class UiManager : public Manager {
   void ShowStatusPage(StatusPage page);
 
   void ShowNotice(Notice notice);
+  /// A notice of the battle's own, which no tap asked for. It is left out while the player types
+  /// into a panel: it would cover what he is typing, and the battlefield shows what happened.
+  void ShowBattleNotice(Notice notice);
   /// True, with the notice that says why, while a gate-breaking battle or a duel runs.
   bool RefuseDuringTimedMode();
   /// Opens one of the settings' addresses in the browser, or says why it cannot. True if it opened.

@@ -2,7 +2,7 @@
 player does, and checks what the database stored. Runs its own X server, message bus and input
 method, so that it touches nothing of the desktop's.
 
-Usage: input_method_test.py HASOL ibus|fcitx5
+Usage: input_method_test.py HASOL HASOL_ADMIN ibus|fcitx5
 """
 
 import glob
@@ -29,6 +29,12 @@ START_BUTTON = (360, 1114)
 DATE_PANEL_CLOSE = (650, 431)
 CHAT_TICKER = (343, 545)
 CHAT_INPUT = (292, 1050)
+CHAT_SEND = (617, 1050)
+CHAT_CLOSE = (657, 211)
+SETTINGS = (688, 545)
+COUPON_BUTTON = (360, 822)
+COUPON_INPUT = (360, 561)
+COUPON_CHECK = (360, 721)
 INTRO_SECONDS = 20
 
 
@@ -197,6 +203,14 @@ class Game:
         self.xdotool("mousemove", "--window", self.window, str(x), str(y), "click", "1")
         time.sleep(0.8)
 
+    def tap(self, point):
+        """Presses and releases at once, as a touchpad's tap does: the game sees both in one frame."""
+        x = round(self.offset[0] + point[0] * self.scale)
+        y = round(self.offset[1] + point[1] * self.scale)
+        self.xdotool("mousemove", "--window", self.window, str(x), str(y), "mousedown", "1",
+                     "mouseup", "1")
+        time.sleep(0.8)
+
     def type_keys(self, keys):
         """Presses the keys of a Latin keyboard, one by one, as a player does."""
         self.xdotool("type", "--delay", "120", keys)
@@ -224,6 +238,16 @@ def names(database):
         return [json.loads(value) for (value,) in rows]
 
 
+def coupons(database):
+    """Which forum coupons the player has had, by position."""
+    if not os.path.exists(database):
+        return []
+    with sqlite3.connect(f"file:{database}?mode=ro", uri=True) as db:
+        row = db.execute("SELECT value FROM tree WHERE path LIKE '/users/%/73_cafe_coupon/'")
+        found = row.fetchone()
+    return [int(part) for part in json.loads(found[0]).split(",")] if found else []
+
+
 def wait_for(what, read, expected, seconds=20):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -234,7 +258,7 @@ def wait_for(what, read, expected, seconds=20):
 
 
 def main():
-    program, method = sys.argv[1], sys.argv[2]
+    program, admin, method = sys.argv[1], sys.argv[2], sys.argv[3]
     missing = missing_programs(method)
     if missing:
         print(f"skipped: {', '.join(missing)} not installed (the test group of "
@@ -268,6 +292,16 @@ def main():
             game.key("Return")
             wait_for("a chat post of digits, blanks and marks", post,
                      lambda found: found == "용감한 : 3 안녕 12?")
+            # A tap on the button that sends takes the syllable being composed along, and the input
+            # method starts the next post afresh.
+            game.click(CHAT_INPUT)
+            game.type_keys("dkssud")  # 안녕, with 녕 still being composed
+            game.tap(CHAT_SEND)
+            wait_for("a post sent by a tap while a syllable was composed", post,
+                     lambda found: found == "용감한 : 안녕")
+            game.type_keys("gk")  # 하
+            game.key("Return")
+            wait_for("the post typed after the tap", post, lambda found: found == "용감한 : 하")
             # Backspace inside a syllable takes its last letter, not the syllable before.
             game.click(CHAT_INPUT)
             game.type_keys("dkssudq")  # 안녕ㅂ
@@ -275,6 +309,20 @@ def main():
             game.key("Return")
             wait_for("a chat post with backspace in a syllable", post,
                      lambda found: found == "용감한 : 안녕")
+
+            # The same in the coupon box: a code tapped away while composed leaves nothing in the
+            # input method for the next one.
+            desktop.run([admin, "--data", data, "set", "CouponCode/coupon_11", '"하솔전"'])
+            game.click(CHAT_CLOSE)
+            game.click(SETTINGS)
+            game.click(COUPON_BUTTON)
+            game.type_keys("dkssud")  # 안녕, too short to be looked up
+            game.tap(COUPON_CHECK)
+            game.click(COUPON_INPUT)
+            game.type_keys("gkthfwjs")  # 하솔전
+            game.key("Return")
+            wait_for("the forum coupon typed after a tap", lambda: coupons(database),
+                     lambda found: found[:1] == [1])
         except BaseException:
             log = os.path.join(folder, "game.log")
             if os.path.exists(log):

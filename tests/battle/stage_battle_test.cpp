@@ -121,6 +121,18 @@ TEST_F(StageBattle, ABossWhoOutlastsTheClockLeavesAndIsMetAgain) {
   EXPECT_EQ(Stored("21_max_stage"), "5");
 }
 
+TEST_F(StageBattle, ABossWhoOutlastsTheClockCoversNoPanelThatIsTypedInto) {
+  StartAt(3, 5);
+  SetStrength(kIrresistible);
+  PlayUntil([&] { return Battle().isBossFight; });
+  SetStrength(1);
+  Tap("chatButton");
+  Tap("chatInput");
+  Wait(20.1);
+  EXPECT_EQ(Text("battleNumTxt"), "1/10");
+  EXPECT_FALSE(Shows("대장 처치 실패.."));
+}
+
 TEST_F(StageBattle, RepeatModeKeepsTheStageAndPaysNoExperienceForTheBoss) {
   StartAt(1, 5);
   Tap("rushButton");

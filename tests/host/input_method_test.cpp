@@ -77,6 +77,40 @@ TEST(TypingOrder, EachKeyStandsWhereTheChannelPutsIt) {
          order.Lost();
        },
        {{Kind::Text, "3"}, {Kind::Enter, ""}}},
+      {"a syllable that the game committed is not typed again when the reset commits it",
+       [](TypingOrder& order) {
+         order.Composing("녕");
+         order.Reset();
+         order.Sent(7, Character("g"));
+         order.Composing("");
+         order.Committed("녕");
+         order.Composing("ㅎ");
+         order.Answered(7, true);
+       },
+       {{Kind::Composition, "녕"}, {Kind::Composition, ""}, {Kind::Composition, "ㅎ"}}},
+      {"an input method that forgets without committing keeps the next same syllable",
+       [](TypingOrder& order) {
+         order.Composing("녕");
+         order.Reset();
+         order.Sent(7, Character("s"));
+         order.Composing("ㄴ");
+         order.Answered(7, true);
+         order.Sent(8, Character(" "));
+         order.Committed("녕");
+         order.Answered(8, false);
+       },
+       {{Kind::Composition, "녕"},
+        {Kind::Composition, "ㄴ"},
+        {Kind::Text, "녕"},
+        {Kind::Text, " "}}},
+      {"a reset with nothing composed, or after a commit, drops nothing",
+       [](TypingOrder& order) {
+         order.Composing("안");
+         order.Committed("안");
+         order.Reset();
+         order.Committed("안");
+       },
+       {{Kind::Composition, "안"}, {Kind::Text, "안"}, {Kind::Text, "안"}}},
   };
   for (const Case& test : cases) {
     TypingOrder order;

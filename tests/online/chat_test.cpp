@@ -3,6 +3,7 @@
 
 #include "online/chat_lines.h"
 #include "platform/label.h"
+#include "platform/settings.h"
 #include "platform/word_filter.h"
 #include "support/flow_test.h"
 
@@ -32,6 +33,25 @@ TEST(WordFilter, StarsEveryCharacterOfAListedWord) {
   EXPECT_EQ(FilterWords("바보물섬 바보야 보물", words), "**** **야 보물");
 }
 
+TEST(WordFilter, KeepsAnEverydayWordButNotTheFilteredOneSpacedOrMarked) {
+  const Settings settings;
+  const std::pair<const char*, const char*> cases[] = {
+      {"시발점에서 출발합니다", "시발점에서 출발합니다"},
+      {"첫 시발역, 그리고 시발", "첫 시발역, 그리고 **"},
+      {"시발시발점", "**시발점"},
+      {"시발 점", "** 점"},
+      {"시.발점", "*.*점"},
+      {"시 발", "* *"},
+      {"병​신!", "*​*!"},
+      {"개 새.끼야", "* *.*야"},
+      {"시작점 발표", "시작점 발표"},
+      {"시1발", "시1발"},
+  };
+  for (const auto& [typed, posted] : cases) {
+    EXPECT_EQ(FilterWords(typed, settings.filteredWords, settings.allowedWords), posted) << typed;
+  }
+}
+
 class ChatFlow : public FlowTest {
  protected:
   std::string Log() { return Database().Get("Chat/Message").Text(); }
@@ -47,13 +67,13 @@ TEST_F(ChatFlow, APostIsFilteredAndCannotForgeAnother) {
   Start();
   Tap("chatButton");
   Tap("sendButton");
-  Type("병신 [1위]<color=red>");
+  Type("병신 [1위]<color=red> 시발점");
   Tap("sendButton");
   Wait(0.25);
 
-  EXPECT_EQ(Log(), "[<color=#FFBE1C>1위</color>]청풍 : ** ［1위]＜color=red＞");
+  EXPECT_EQ(Log(), "[<color=#FFBE1C>1위</color>]청풍 : ** ［1위]＜color=red＞ 시발점");
   EXPECT_EQ(Text("chatInput"), "");
-  EXPECT_TRUE(Shows("[1위]청풍 : ** ［1위]＜color=red＞")) << ScreenText();
+  EXPECT_TRUE(Shows("[1위]청풍 : ** ［1위]＜color=red＞ 시발점")) << ScreenText();
 }
 
 TEST_F(ChatFlow, TwoPostsAtOnceBothArrive) {

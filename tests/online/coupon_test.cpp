@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kUsed[] = "이미 사용된 쿠폰입니다";
 constexpr char kWrong[] = "잘못된 쿠폰 코드입니다";
+constexpr char kShort[] = "쿠폰 코드는 3자 이상입니다";
 
 TEST(Coupons, AreToldApartByCharactersNotBytes) {
   using enum CouponKind;
@@ -66,8 +67,10 @@ TEST_F(CouponFlow, AForumCodePaysOnceForEachPositionThatHoldsIt) {
     Database().Set(std::string("CouponCode/") + key, DbValue(std::string(code)));
   }
   Open();
+  // Too short for any kind of code, it is not looked up, and the player is told why.
   EXPECT_EQ(Redeem("AB"), 0);
   EXPECT_FALSE(Shows(kWrong));
+  EXPECT_TRUE(Shows(kShort));
   EXPECT_EQ(Redeem("봄맞이"), 600);
   EXPECT_EQ(Text("rewardTxt"), "600");
   EXPECT_EQ(Redeem("twice"), 0);

@@ -261,5 +261,55 @@ TEST_F(Pointer, ASyllableShowsWhileItIsComposedAndCountsWhenTheFieldIsLeft) {
   EXPECT_EQ(field.Text(), "하솔전");
 }
 
+TEST_F(Pointer, TheInputMethodForgetsEveryCompositionThatTheGameEndsItself) {
+  Node& node = engine.Canvas().AddChild("field", {0, 600, 720, 60});
+  Label& line = node.AddChild("line", {0, 0, 720, 60}).Add<Label>("", TextStyle{.plain = true});
+  InputField& field =
+      node.Add<InputField>(line, line.node.AddChild("caret"), node.AddChild("hint"), 10);
+  const auto compose = [&](const char* text) {
+    engine.Send({.kind = Composition, .text = text});
+    engine.Frame();
+  };
+  std::string sent;
+  button.onClick = [&] {
+    sent = field.Text();
+    field.SetText("");
+    field.Focus();
+  };
+  Tap({10, 610});
+  EXPECT_FALSE(engine.TakeEndedComposition());
+
+  // The input method's own commit needs no reset.
+  compose("안");
+  engine.Send({.kind = Text, .text = "안"});
+  engine.Frame();
+  EXPECT_FALSE(engine.TakeEndedComposition());
+
+  // A tap on a button that sends, pressed and released in one frame: the field is open before and
+  // after, and the syllable went with the text.
+  compose("녕");
+  engine.Send({PointerDown, {10, 350}});
+  engine.Send({PointerUp, {10, 350}});
+  engine.Frame();
+  EXPECT_EQ(sent, "안녕");
+  EXPECT_EQ(engine.TextInputArea(), node.ScreenRect());
+  EXPECT_TRUE(engine.TakeEndedComposition());
+  EXPECT_FALSE(engine.TakeEndedComposition());
+
+  compose("하");
+  field.SetText("");
+  EXPECT_TRUE(engine.TakeEndedComposition());
+
+  // A panel that closes over a syllable keeps it as typed.
+  compose("솔");
+  node.Hide();
+  engine.Frame();
+  EXPECT_TRUE(engine.TakeEndedComposition());
+  node.Show();
+  engine.Send({.kind = Text, .text = "전"});
+  engine.Frame();
+  EXPECT_EQ(field.Text(), "솔전");
+}
+
 }  // namespace
 }  // namespace hasol

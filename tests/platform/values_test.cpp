@@ -150,9 +150,10 @@ TEST(LocalSettings, OutlastTheGameAndFallBackToDefaultsWhenDamaged) {
 TEST(Settings, AFileThatIsNotUnderstoodIsRefusedByName) {
   const TemporaryFolder folder;
   const auto file = folder.Path() / "settings.toml";
-  std::ofstream(file) << "pack_purchases = false\npartner_codes = ['A']";
+  std::ofstream(file) << "pack_purchases = false\npartner_codes = ['A']\nallowed_words = ['B']";
   EXPECT_FALSE(LoadSettings(file).packPurchases);
   EXPECT_THAT(LoadSettings(file).partnerCodes, testing::ElementsAre("A"));
+  EXPECT_THAT(LoadSettings(file).allowedWords, testing::ElementsAre("B"));
 
   for (const auto& [text, named] :
        {std::pair{"\nserver = ", "line 2"}, {"sever = ''", "sever"}, {"server = 1", "server"}}) {

@@ -234,6 +234,15 @@ TEST_P(Screens, SettingsBuffsAndRewards) {
   Begin();
   Visit("settings", {"settingButton"});
   Visit("coupon", {"couponButton"});
+  // A code too short to look up, and a wrong one: each notice leaves the box in view.
+  for (const auto& [code, stop] : {std::pair{"봄", "coupon-short"}, {"가을맞이", "coupon-wrong"}}) {
+    Tap("couponInput");
+    Type(code);
+    Tap("couponInputButton");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown("NoticePanel"); }, 3)) << code;
+    Look(stop);
+    Wait(1.1);
+  }
   Tap("couponInput");
   Type("봄맞이");
   Tap("couponInputButton");
