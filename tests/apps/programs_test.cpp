@@ -194,8 +194,6 @@ TEST_F(ProgramsTest, ARefusedSignUpSaysWhyAndIsTriedAgainWhenThePlayerAsks) {
     EXPECT_THAT(screens[refused], HasSubstr("retrySignInButton"));
     EXPECT_THAT(screens[refused], HasSubstr("quitSignInButton"));
     EXPECT_THAT(screens[refused], testing::Not(HasSubstr("introTxt")));
-    // The status line under the panel says what happened, not what was under way before.
-    EXPECT_THAT(screens[refused], HasSubstr("접속하지 못했습니다."));
   }
   EXPECT_EQ(Read("users"), "null\n");
   EXPECT_THAT(screens[2], HasSubstr("introTxt"));

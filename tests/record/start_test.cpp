@@ -107,6 +107,24 @@ TEST_F(StartUp, AFailedReadOfTheIdentityOrTheRecordStartsNothingAndWritesNothing
   }
 }
 
+TEST_F(StartUp, ARefusedSignInSaysUnderItsPanelThatTheGameCouldNotConnect) {
+  options.interpose = Suffering(faults);
+  faults.refusedSignIn = "too many new accounts from this address";
+  PassTitle();
+  WaitFor("retrySignInButton");
+  // The line under the panel says where the start stopped, not what was under way before.
+  EXPECT_EQ(Text("debugTxt"), "접속하지 못했습니다.");
+  EXPECT_TRUE(Shows("이 주소에서 새 계정을 너무 많이 만들었습니다."));
+
+  Tap("retrySignInButton");
+  Wait(0.1);
+  EXPECT_EQ(Text("debugTxt"), "접속하지 못했습니다.");
+  faults.refusedSignIn.reset();
+  Tap("retrySignInButton");
+  WaitFor("userNameInput", 30);
+  EXPECT_FALSE(IsShown("signInPanel"));
+}
+
 TEST_F(StartUp, ATimeReplyThatIsNoDateAndTimeStoresNothing) {
   Start();
   const std::string first = Stored("74_login_time");

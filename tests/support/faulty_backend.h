@@ -15,8 +15,9 @@ namespace hasol {
 struct Faults {
   std::optional<std::string> failedRead;  ///< Reads of exactly this path fail.
   bool webIsDown = false;
-  std::optional<std::string> webBody;  ///< What every web request gets instead of its answer.
-  bool failedTransact = false;         ///< Every transaction fails.
+  std::optional<std::string> webBody;        ///< What every web request gets instead of its answer.
+  bool failedTransact = false;               ///< Every transaction fails.
+  std::optional<std::string> refusedSignIn;  ///< Every sign-in is refused for this reason.
 };
 
 class FaultyBackend final : public Backend {
@@ -39,7 +40,10 @@ class FaultyBackend final : public Backend {
   void Authenticate(std::function<void(std::optional<std::string>)> done) override {
     service.Authenticate(done);
   }
-  void SignIn(const std::string& code, OnReply done) override { service.SignIn(code, done); }
+  void SignIn(const std::string& code, OnReply done) override {
+    if (faults.refusedSignIn) return done({DbReply::Status::Failed, {}, *faults.refusedSignIn});
+    service.SignIn(code, done);
+  }
   void Write(const std::string& path, DbValue value, OnReply done) override {
     service.Write(path, value, done);
   }
