@@ -71,6 +71,27 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
           "MiB that one address may be sent at once beyond that rate (default: 32)")
       ->check(CLI::Range(0.0, 1e9));
   program
+      .add_option("--requests-per-second-per-address", address.requestsPerSecond,
+                  "Requests a second of all the connections of one address, lastingly; beyond it "
+                  "they wait their turn")
+      ->check(CLI::Range(1.0, 1e9))
+      ->capture_default_str();
+  program
+      .add_option("--request-burst-per-address", address.requestBurst,
+                  "Requests that one address may make at once beyond that rate")
+      ->check(CLI::Range(0.0, 1e9))
+      ->capture_default_str();
+  program
+      .add_option("--share-per-56", address.sharePer56,
+                  "What all the addresses of an IPv6 /56 may take together of each allowance of an "
+                  "address but its connections: its requests, bytes, sign-ups and coupon "
+                  "look-ups, as a multiple of one address's")
+      ->check(CLI::Range(1.0, 1e6))
+      ->capture_default_str();
+  program.add_option("--share-per-48", address.sharePer48, "The same for an IPv6 /48")
+      ->check(CLI::Range(1.0, 1e6))
+      ->capture_default_str();
+  program
       .add_option("--signups-per-hour", address.signUpsPerHour,
                   "New accounts that one address may make in an hour")
       ->check(CLI::Range(0, 1'000'000))
@@ -121,6 +142,15 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
                   "Chat posts that the accounts of one address may make in a minute once their "
                   "burst is spent")
       ->check(CLI::Range(0, 1'000'000))
+      ->capture_default_str();
+  program
+      .add_option("--chat-share-per-56", chat.sharePer56,
+                  "Chat posts that all the addresses of an IPv6 /56 may make together, as a "
+                  "multiple of one address's burst and rate")
+      ->check(CLI::Range(1.0, 1e6))
+      ->capture_default_str();
+  program.add_option("--chat-share-per-48", chat.sharePer48, "The same for an IPv6 /48")
+      ->check(CLI::Range(1.0, 1e6))
       ->capture_default_str();
 }
 

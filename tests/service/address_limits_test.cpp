@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -149,6 +150,78 @@ TEST(AddressLimits, AnAddressIsSentItsBurstAtOnceAndThenItsRate) {
   now += 1h;
   EXPECT_EQ(limits.CountSent("a", 5000), now);
   EXPECT_GT(limits.CountSent("a", 1), now);
+}
+
+/// Addresses of one /48: two /64s of one /56, a third there, one of another /56, one of a third,
+/// and then one of another /48 and an IPv4 address.
+const std::vector<std::string> kBlockWalk{
+    "2001:db8:1:1::1",   "2001:db8:1:2::1", "2001:db8:1:3::1", "2001:db8:1:100::1",
+    "2001:db8:1:200::1", "2001:db8:2:1::1", "203.0.113.7",
+};
+/// Of an address that may take two, a /56 four and a /48 six, each taking three in turn.
+const std::vector<int> kBlockWalkTaken{2, 2, 0, 2, 0, 2, 2};
+
+TEST(AddressLimits, EveryAllowanceOfAnAddressIsSharedByItsBlocks) {
+  const auto now = std::chrono::steady_clock::time_point() + 24h;
+  const AddressAllowances allowances{.signUpsPerHour = 2,
+                                     .couponChecksPerHour = 2,
+                                     .sentBytesPerSecond = 1e-6,
+                                     .sentBurstBytes = 1.8,
+                                     .requestsPerSecond = 1e-6,
+                                     .requestBurst = 1.8,
+                                     .sharePer56 = 2,
+                                     .sharePer48 = 3};
+  // Whether one more may be taken now.
+  using Take = std::function<bool(AddressLimits&, const std::string&)>;
+  const std::vector<std::pair<const char*, Take>> cases{
+      {"sign-ups",
+       [](AddressLimits& limits, const std::string& at) { return limits.TakeSignUp(at); }},
+      {"coupon checks", [](AddressLimits& limits,
+                           const std::string& at) { return limits.TakeCouponChecks(at, 1) == 1; }},
+      // These go through while what has been spent is within the burst, at every level, and are
+      // counted then.
+      {"bytes sent",
+       [&](AddressLimits& limits, const std::string& at) {
+         return limits.CountSent(at, 0) == now && limits.CountSent(at, 1) >= now;
+       }},
+      {"requests",
+       [&](AddressLimits& limits, const std::string& at) {
+         return limits.CountRequests(at, 0) == now && limits.CountRequests(at, 1) >= now;
+       }},
+  };
+  for (const auto& [allowance, take] : cases) {
+    AddressLimits limits(allowances, [&] { return now; });
+    std::vector<int> taken;
+    for (const std::string& ip : kBlockWalk) {
+      int count = 0;
+      for (int i = 0; i < 3; ++i) count += take(limits, PeerOf(ip)) ? 1 : 0;
+      taken.push_back(count);
+    }
+    EXPECT_EQ(taken, kBlockWalkTaken) << allowance;
+  }
+
+  // What a block refused, its address keeps, and a sign-up given back is given back to all.
+  AddressLimits limits(allowances, [&] { return now; });
+  const std::string first = PeerOf("2001:db8:1:1::1");
+  const std::string second = PeerOf("2001:db8:1:2::1");
+  const std::string third = PeerOf("2001:db8:1:3::1");
+  EXPECT_EQ(limits.TakeCouponChecks(first, 2) + limits.TakeCouponChecks(second, 2), 4);
+  EXPECT_EQ(limits.TakeCouponChecks(third, 2), 0);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(limits.TakeSignUp(first) && limits.TakeSignUp(second));
+  limits.GiveBackSignUp(second);
+  EXPECT_TRUE(limits.TakeSignUp(third));
+  EXPECT_FALSE(limits.TakeSignUp(third));
+}
+
+TEST(AddressLimits, AnAddresssRequestsBeyondItsBurstTakeTurnsAtItsRate) {
+  auto now = std::chrono::steady_clock::time_point() + 24h;
+  AddressLimits limits({.requestsPerSecond = 100, .requestBurst = 200}, [&] { return now; });
+  EXPECT_EQ(limits.CountRequests("a", 150), now);
+  EXPECT_EQ(limits.CountRequests("a", 100), now + 500ms);
+  EXPECT_EQ(limits.CountRequests("a", 100), now + 1500ms);
+  EXPECT_EQ(limits.CountRequests("b", 300), now + 1s);
+  now += 1s;
+  EXPECT_EQ(limits.CountRequests("a", 0), now + 500ms);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "service/net/address.h"
 #include "service/world/spending.h"
 
 namespace hasol {
@@ -55,28 +58,47 @@ class ChatLimits::Book {
         nextSweep(this->clock() + kSweepInterval) {}
 
   int Take(const std::string& userId, const std::string& address, int wanted) {
+    const std::vector<Place> places = PlacesOf(address);
     const std::lock_guard lock(mutex);
     const TimePoint now = Now();
     Bucket& account = accounts[userId];
     int taken = std::clamp(account.Left(allowances.account, now), 0, wanted);
-    if (!address.empty()) {
-      Bucket& shared = addresses[address];
-      taken = std::min(taken, shared.Left(allowances.address, now));
-      shared.Take(allowances.address, now, taken);
+    for (const Place& place : places) {
+      taken = std::min(taken, addresses[place.name].Left(place.rate, now));
     }
+    for (const Place& place : places) addresses[place.name].Take(place.rate, now, taken);
     account.Take(allowances.account, now, taken);
     return taken;
   }
 
   void GiveBack(const std::string& userId, const std::string& address, int unused) {
     if (unused <= 0) return;
+    const std::vector<Place> places = PlacesOf(address);
     const std::lock_guard lock(mutex);
     const TimePoint now = Now();
     accounts[userId].GiveBack(allowances.account, now, unused);
-    if (!address.empty()) addresses[address].GiveBack(allowances.address, now, unused);
+    for (const Place& place : places) addresses[place.name].GiveBack(place.rate, now, unused);
   }
 
  private:
+  /// An address or one of its blocks, with its rate.
+  struct Place {
+    std::string name;
+    ChatRate rate;
+  };
+
+  std::vector<Place> PlacesOf(const std::string& address) const {
+    if (address.empty()) return {};
+    std::vector<Place> places{{address, allowances.address}};
+    const std::vector<std::string> blocks = BlocksOf(address);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const double share = i == 0 ? allowances.sharePer56 : allowances.sharePer48;
+      places.push_back(
+          {blocks[i], {allowances.address.burst * share, allowances.address.perMinute * share}});
+    }
+    return places;
+  }
+
   /// With the lock held.
   TimePoint Now() {
     const TimePoint now = clock();
@@ -86,6 +108,7 @@ class ChatLimits::Book {
       std::erase_if(buckets, [&](const auto& named) { return named.second.IsWhole(rate, now); });
     };
     sweep(accounts, allowances.account);
+    // A block's posts come back faster than an address's, so it is forgotten no sooner than whole.
     sweep(addresses, allowances.address);
     return now;
   }
