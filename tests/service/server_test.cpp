@@ -11,11 +11,15 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 #include <csignal>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <set>
 #include <thread>
+
+#include <unistd.h>
 
 #include "platform/chat_log.h"
 #include "platform/nickname.h"
@@ -24,6 +28,7 @@
 #include "service/net/address.h"
 #include "service/operator.h"
 #include "service/support.h"
+#include "service/tree/json.h"
 #include "service/tree/tree.h"
 #include "service/world/keys.h"
 
@@ -43,8 +48,11 @@ class ServerProcess {
  public:
   /// `shell` is said before the server starts, and `options` given to it.
   explicit ServerProcess(const TestDatabase& database, std::string options = "",
-                         std::string shell = "")
-      : database(database), options(std::move(options)), shell(std::move(shell)) {
+                         std::string shell = "", std::string listen = "127.0.0.1:0")
+      : database(database),
+        options(std::move(options)),
+        shell(std::move(shell)),
+        address(std::move(listen)) {
     Start();
   }
 
@@ -64,7 +72,7 @@ class ServerProcess {
   const TestDatabase& database;
   std::string options;
   std::string shell;
-  std::string address = "127.0.0.1:0";
+  std::string address;
   std::optional<Process> process;
 };
 
@@ -755,6 +763,177 @@ TEST_F(Hosted, OneAddressMakesOnlySoManyAccountsAnHour) {
   player.Join("갑");
   EXPECT_FALSE(admin.Get("_accounts/" + UserIdOf(keys[3])).Exists());
   EXPECT_TRUE(admin.Get("_accounts/" + UserIdOf(keys[4])).Exists());
+}
+
+enum class Network { Own, Done, Unavailable };
+
+/// Runs the test that calls it again in a network namespace of its own, on SQLite, where all the
+/// addresses of the documentation prefix 2001:db8::/32 are the loopback's. `Own` in the copy,
+/// which then goes on; `Done` in the test, which has then ended with the copy's outcome.
+Network InOwnNetwork() {
+  if (std::getenv("HASOL_OWN_NETWORK") != nullptr) {
+    EXPECT_EQ(std::system("ip link set lo up && ip -6 addr add 2001:db8::1/128 dev lo && "
+                          "ip -6 route add local 2001:db8::/32 dev lo && "
+                          "sysctl -qw net.ipv6.ip_nonlocal_bind=1"),
+              0);
+    return Network::Own;
+  }
+  if (std::system("unshare --net true 2>/dev/null") != 0) return Network::Unavailable;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const int status = std::system(
+      fmt::format("env -u HASOL_TEST_POSTGRES HASOL_OWN_NETWORK=1 unshare --net /proc/{}/exe "
+                  "--gtest_filter='{}.{}'",
+                  getpid(), test.test_suite_name(), test.name())
+          .c_str());
+  EXPECT_EQ(status, 0) << "the test failed in its own network namespace";
+  return Network::Done;
+}
+
+// A hundred /64s of one /48, each a /56 of its own, take only the /48's share of the allowances.
+TEST_F(Front, TheAddressesOfABlockShareItsAllowances) {
+  const Network network = InOwnNetwork();
+  if (network == Network::Unavailable) GTEST_SKIP() << "no network namespace can be made here";
+  if (network == Network::Done) return;
+  admin.SetJson("WebCoupons/ABCDEFGHIJKLMNO", "3");
+  ServerProcess server(database, "", "", "[::1]:0");
+  const auto from = [](int i) { return fmt::format("2001:db8:1:{:x}00::1", i); };
+  int accounts = 0;
+  int checks = 0;
+  const Request check{Request::Kind::Get, "/coupon/find/ABCDEFGHIJKLMNO"};
+  for (int i = 0; i < 100; ++i) {
+    for (int tries = 0; tries < 12; ++tries) {
+      accounts += SignInFrom(server.url, from(i), NewKey()).find(kAnswered) != std::string::npos;
+    }
+    const std::string answers =
+        Stranger(server.url, from(i)).Say(EncodeBatch({1, std::vector(25, check)}));
+    for (std::size_t at = answers.find(R"("value":"3")"); at != std::string::npos;
+         at = answers.find(R"("value":"3")", at + 1)) {
+      ++checks;
+    }
+  }
+  // Sixteen addresses' worth: not the 1,000 and 2,000 that a hundred addresses could take.
+  EXPECT_EQ(accounts, 160);
+  EXPECT_EQ(checks, 320);
+  // Another /48 has its own.
+  EXPECT_THAT(SignInFrom(server.url, "2001:db8:2::1", NewKey()), HasSubstr(kAnswered));
+}
+
+// A batch that signs in first with another key, which is refused, and then with the account's
+// own, posts on the account's allowance or not at all: from ten addresses at once, the account
+// makes no more posts than its own burst and rate allow.
+TEST_F(Front, APostIsChargedToTheAccountThatMakesIt) {
+  ServerProcess server(database);
+  const std::string key = NewKey();
+  const std::string name = "도배";
+  Stranger owner(server.url, "127.0.0.2");
+  owner.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}}));
+  ASSERT_THAT(
+      owner.Say(EncodeBatch(
+          {2, {{Request::Kind::Write, "users/" + UserIdOf(key) + "/username/name", Text(name)}}})),
+      HasSubstr(kAnswered));
+
+  std::atomic<int> posted = 0;
+  const std::string firstLog = admin.Get("Chat/Message").Text();
+  const auto until = std::chrono::steady_clock::now() + 4s;
+  {
+    std::vector<std::jthread> posters;
+    for (int address = 0; address < 10; ++address) {
+      posters.emplace_back([&, address] {
+        std::string log = firstLog;
+        for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+          const std::string post = MakeChatPost(1, name, fmt::format("{}-{}", address, i));
+          const Batch batch{
+              1,
+              {{Request::Kind::SignIn, NewKey(), DbValue(std::int64_t{1} << 31)},
+               {Request::Kind::SignIn, key},
+               {Request::Kind::Write, "Chat/Message", Text(AppendChatPost(log, post))},
+               {Request::Kind::Read, "Chat/Message"}}};
+          const std::optional<ServerMessage> answer = DecodeServerMessage(
+              Stranger(server.url, fmt::format("127.0.0.{}", 3 + address)).Say(EncodeBatch(batch)));
+          const auto* answers = answer ? std::get_if<std::vector<Answer>>(&*answer) : nullptr;
+          ASSERT_TRUE(answers != nullptr && answers->size() == 4);
+          posted += (*answers)[2].Ok() ? 1 : 0;
+          log = (*answers)[3].value.Text();
+        }
+      });
+    }
+  }
+  // Five at once and one every three seconds: nowhere near the fifteen at once and one a second
+  // of each address.
+  EXPECT_LE(posted, 7);
+  // What was refused spent nothing: the account still has its burst.
+  Stranger player(server.url, "127.0.0.2");
+  const std::string log = admin.Get("Chat/Message").Text();
+  const std::string answers =
+      player.Say(EncodeBatch({1,
+                              {{Request::Kind::SignIn, key},
+                               {Request::Kind::Write, "Chat/Message",
+                                Text(AppendChatPost(log, MakeChatPost(1, name, "안녕")))}}}));
+  EXPECT_THAT(answers, Not(HasSubstr("too many chat posts")));
+  EXPECT_THAT(admin.Get("Chat/Message").Text(), HasSubstr(name + " : 안녕"));
+}
+
+// An address whose connections ask for more than its burst has its batches carried out at its
+// rate, one after another, while another address is served at once.
+TEST_F(Front, AnAddresssRequestsBeyondItsBurstWaitTheirTurnAndNobodyElses) {
+  ServerProcess server(database,
+                       "--requests-per-second-per-address 400 --request-burst-per-address 200");
+  const Batch reads{1, std::vector(200, Request{Request::Kind::Read, "UserStamp/UserStampVal"})};
+  std::atomic<int> answered = 0;
+  std::vector<std::unique_ptr<Stranger>> flood;
+  for (int i = 0; i < 4; ++i) flood.push_back(std::make_unique<Stranger>(server.url, "127.0.0.2"));
+  std::vector<std::jthread> readers;
+  for (const auto& stranger : flood) {
+    readers.emplace_back([&, stranger = stranger.get()] {
+      EXPECT_THAT(stranger->Say(EncodeBatch(reads)), HasSubstr(R"({"answers":)"));
+      ++answered;
+    });
+  }
+  std::this_thread::sleep_for(100ms);
+  EXPECT_THAT(SignInFrom(server.url, "127.0.0.3", NewKey()), HasSubstr(kAnswered));
+  // Some 230 requests a batch, the reads and their bytes: the last of the four is due after
+  // nearly two seconds.
+  EXPECT_LE(answered, 2);
+  readers.clear();
+  EXPECT_EQ(answered, 4);
+}
+
+// Readers who change a table before every read share its readings, and yet each sees his own
+// change in what he reads.
+TEST_F(Hosted, ReadersWhoChangeATableBeforeEachReadShareItsReadings) {
+  const Server server = Serve();
+  std::vector<std::unique_ptr<Player>> players;
+  for (int i = 0; i < 8; ++i) {
+    players.push_back(
+        std::make_unique<Player>(BackendOptions{folder.path, fmt::format("p{}", i), server.Url()}));
+    players.back()->Join(fmt::format("선수{}", i));
+    players.back()->EnterDuels();
+  }
+  std::mutex mutex;
+  std::set<std::string> readings;
+  int reads = 0;
+  const auto until = std::chrono::steady_clock::now() + 1500ms;
+  {
+    std::vector<std::jthread> loops;
+    for (const auto& player : players) {
+      loops.emplace_back([&, &player = *player] {
+        for (int score = 1; std::chrono::steady_clock::now() < until; ++score) {
+          ASSERT_TRUE(
+              player.Write("PvpClass/1/" + player.id + "/pvpScore", DbValue(std::int64_t{score}))
+                  .Ok());
+          const DbReply table = player.Await(
+              [&](auto done) { player.backend->ReadOrdered("PvpClass/1", "pvpScore", done); });
+          EXPECT_EQ(table.value.Child(player.id).Child("pvpScore"), DbValue(std::int64_t{score}));
+          const std::lock_guard lock(mutex);
+          readings.insert(ToJson(table.value));
+          ++reads;
+        }
+      });
+    }
+  }
+  // A reading every quarter of a second at most, where each read would otherwise have one.
+  EXPECT_GE(reads, 24);
+  EXPECT_LE(readings.size(), 10u);
 }
 
 /// The answers to a changed client that signs in with the key and, whatever it is answered, goes on

@@ -39,7 +39,10 @@ class Courier {
     // A game of its own allows everything a server allows, but for the rate of chat posts, so that
     // the game shows the same when it posts too fast.
     const int posts = session.userId.empty() ? 0 : CountChatPosts(job.batch);
-    if (posts > 0) job.permits.chatPosts = chat.Take(session.userId, "", posts);
+    if (posts > 0) {
+      job.permits.chatPosts = chat.Take(session.userId, "", posts);
+      job.permits.chatPoster = session.userId;
+    }
     try {
       service.Execute(std::array{&job});
     } catch (const ServiceError&) {

@@ -27,10 +27,15 @@ constexpr std::size_t kMaxHeldTableBytes = 128 << 20;
 constexpr auto kWatchInterval = 100ms;
 /// How long a table's reading is handed out again to those who have changed nothing since.
 constexpr auto kTableFreshness = 1s;
+/// Between two readings of a table at least. Who has changed it since the last waits for the next,
+/// so loops that change the table and read it make four readings a second, not one for each read.
+constexpr auto kTableSpacing = 250ms;
 constexpr auto kComplaintInterval = 5s;
 
 struct Task {
   Job job;
+  /// Whose turn it takes in the lanes.
+  std::string sender;
   Dispatcher::OnDone done;
   /// What the answer holds beside the job's answers; nothing if the store failed.
   std::optional<std::vector<Piece>> tables;
@@ -41,8 +46,11 @@ struct Task {
 /// Tables as JSON. All who asked before a table was read share that one reading, and so do those
 /// who ask later while its revision stands, or for a moment after, unless they have changed
 /// something since it was read: so a player always sees his own changes, and a table of many
-/// players, which changes all the time, is read only so often. A reading stays in memory until its
-/// slowest reader has it; while too many do, the last one is handed out again instead of a newer.
+/// players, which changes all the time, is read only so often. One who has changed something since
+/// waits for the next reading, which comes no sooner than a short while after the last: so those
+/// who change the table before every read share readings too, rather than have one each. A reading
+/// stays in memory until its slowest reader has it; while too many do, the last one is handed out
+/// again instead of a newer.
 class TableCache {
  public:
   explicit TableCache(Service service) : service(std::move(service)) {}
@@ -50,12 +58,16 @@ class TableCache {
   /// Call it between the last of a group's requests arriving and the first being answered.
   void Refresh() { revisions = service.Revisions(); }
 
-  std::vector<Piece> TablesOf(const Job& job) {
+  /// Nothing if one of the job's tables is to be read anew for it, which is done no sooner than
+  /// `due`.
+  std::optional<std::vector<Piece>> TablesOf(const Job& job, SteadyClock::time_point& due) {
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < job.answers.size(); ++i) {
       const Request& read = job.batch.requests[i];
-      if (job.answers[i].awaitsTable)
-        pieces.push_back(Get(*ParsePath(read.path), read.value.Text(), job.session));
+      if (!job.answers[i].awaitsTable) continue;
+      Piece piece = Get(*ParsePath(read.path), read.value.Text(), job.session, due);
+      if (!piece) return std::nullopt;
+      pieces.push_back(std::move(piece));
     }
     return pieces;
   }
@@ -68,15 +80,22 @@ class TableCache {
     Piece json;
   };
 
-  Piece Get(const Path& path, const std::string& orderKey, const Session& reader) {
+  Piece Get(const Path& path, const std::string& orderKey, const Session& reader,
+            SteadyClock::time_point& due) {
     Entry& entry = entries[{path, orderKey}];
     const DbValue& revision = revisions.Child(path.front());
     const auto now = SteadyClock::now();
-    const bool fresh = entry.readAt > reader.sharedWriteAt && now - entry.readAt < kTableFreshness;
-    if (!entry.json || (entry.revision != revision && !fresh && HeldBytes() < kMaxHeldTableBytes)) {
-      replaced.push_back(entry.json);
-      entry = {revision, now, MakePiece(ToJson(OrderedBy(service.ReadTable(path), orderKey)))};
+    const bool seen = entry.readAt > reader.sharedWriteAt;
+    const bool fresh = seen && now - entry.readAt < kTableFreshness;
+    if (entry.json && (entry.revision == revision || fresh || HeldBytes() >= kMaxHeldTableBytes)) {
+      return entry.json;
     }
+    if (entry.json && !seen && now - entry.readAt < kTableSpacing) {
+      due = std::max(due, entry.readAt + kTableSpacing);
+      return nullptr;
+    }
+    replaced.push_back(entry.json);
+    entry = {revision, now, MakePiece(ToJson(OrderedBy(service.ReadTable(path), orderKey)))};
     return entry.json;
   }
 
@@ -122,7 +141,8 @@ class Dispatcher::Workers {
     for (const Request& request : task.job.batch.requests) {
       weight += std::max<std::size_t>(1, request.value.Children().size());
     }
-    lane.Push(std::move(task), weight);
+    std::string sender = task.sender;
+    lane.Push(std::move(task), weight, sender);
   }
 
   void SetWatched(const std::string& path, bool watched) {
@@ -166,7 +186,8 @@ class Dispatcher::Workers {
         task.job.session.sharedWriteAt = savedAt;
       }
       if (executed && std::ranges::any_of(task.job.answers, &Answer::awaitsTable)) {
-        tableLane.Push(std::move(task), 1);
+        std::string sender = task.sender;
+        tableLane.Push(std::move(task), 1, sender);
       } else {
         if (executed) task.tables.emplace();
         answered.push_back(std::move(task));
@@ -175,14 +196,29 @@ class Dispatcher::Workers {
     answerLane.PushAll(answered);
   }
 
+  /// Those who have to wait for a newer reading come back to the lane when it is due.
   void ReadTables(std::vector<Task>& group) {
+    std::vector<Task> answered;
+    answered.reserve(group.size());
     auto task = group.begin();
     Try([&] {
       tables.Refresh();
-      for (; task != group.end(); ++task) task->tables = tables.TablesOf(task->job);
+      for (; task != group.end(); ++task) {
+        auto due = SteadyClock::time_point::min();
+        task->tables = tables.TablesOf(task->job, due);
+        if (task->tables) {
+          answered.push_back(std::move(*task));
+        } else {
+          std::string sender = task->sender;
+          tableLane.PushAt(std::move(*task), 1, sender, due);
+        }
+      }
     });
-    for (; task != group.end(); ++task) task->tables.reset();
-    answerLane.PushAll(group);
+    for (; task != group.end(); ++task) {
+      task->tables.reset();
+      answered.push_back(std::move(*task));
+    }
+    answerLane.PushAll(answered);
   }
 
   /// Hands the answers to the connections, so that the threads of the database do not spend their
@@ -245,8 +281,8 @@ Dispatcher::Dispatcher(const StoreOpener& openStore, const WallClock& clock,
 
 Dispatcher::~Dispatcher() = default;
 
-void Dispatcher::Submit(Job job, OnDone done) {
-  workers->Submit({std::move(job), std::move(done)});
+void Dispatcher::Submit(Job job, std::string sender, OnDone done) {
+  workers->Submit({std::move(job), std::move(sender), std::move(done)});
 }
 
 void Dispatcher::Watch(const std::string& path) { workers->SetWatched(path, true); }

@@ -31,7 +31,9 @@ class Dispatcher {
              OnChange changed);
   ~Dispatcher();
 
-  void Submit(Job job, OnDone done);
+  /// Jobs of one sender are carried out in their order, and those of unlike senders take turns
+  /// by their weight, so that a sender with much waiting holds up nobody who has just come.
+  void Submit(Job job, std::string sender, OnDone done);
 
   /// Reports the path's value soon, and then every change.
   void Watch(const std::string& path);

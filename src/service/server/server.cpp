@@ -86,7 +86,8 @@ class Server::Parts {
                               boost::system::error_code) mutable { reply(std::move(answer)); });
       });
     };
-    dispatcher.Submit({.batch = {1, {{Request::Kind::Get, std::move(target)}}}}, std::move(done));
+    dispatcher.Submit({.batch = {1, {{Request::Kind::Get, std::move(target)}}}}, peer,
+                      std::move(done));
   }
 
   AddressLimits limits;

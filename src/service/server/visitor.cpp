@@ -28,7 +28,8 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
         channel(std::move(channel)),
         strand(this->channel->Executor()),
         pause(strand),
-        holdBack(strand) {}
+        holdBack(strand),
+        waitTurn(strand) {}
 
   void ReadNext() {
     channel->Read([self = shared_from_this()](std::optional<std::string_view> message) {
@@ -71,8 +72,22 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   void Handle(std::string_view message) {
     std::optional<Batch> batch = DecodeBatch(message);
     if (!batch) return End();
-    Charge(batch->requests.size() + message.size() / kBytesInPerRequest);
-    Job job{session, std::move(*batch)};
+    const double cost = static_cast<double>(batch->requests.size()) +
+                        static_cast<double>(message.size()) / kBytesInPerRequest;
+    Charge(cost);
+    // The address's turn: its connections are served in the order in which they asked, at its
+    // rate and its blocks', so that many of them cannot flood the database together.
+    const auto turn = reception.limits.CountRequests(channel->Peer(), cost);
+    if (turn <= SteadyClock::now()) return Submit(std::move(*batch));
+    waitTurn.expires_at(turn);
+    waitTurn.async_wait([self = shared_from_this(),
+                         batch = std::move(*batch)](boost::system::error_code error) mutable {
+      if (!error) self->Submit(std::move(batch));
+    });
+  }
+
+  void Submit(Batch batch) {
+    Job job{session, std::move(batch)};
     TakePermits(job);
     auto done = [self = shared_from_this()](Job job,
                                             std::optional<std::vector<Piece>> tables) mutable {
@@ -89,7 +104,7 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
                 boost::system::error_code) mutable { self->Conclude(job, std::move(answers)); });
       });
     };
-    reception.dispatcher.Submit(std::move(job), std::move(done));
+    reception.dispatcher.Submit(std::move(job), channel->Peer(), std::move(done));
   }
 
   /// What the connection's address allows the batch beyond the access rules.
@@ -112,12 +127,14 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     const int posts = CountChatPosts(job.batch);
     if (posts > 0 && !poster.empty()) {
       job.permits.chatPosts = reception.chat.Take(poster, channel->Peer(), posts);
+      job.permits.chatPoster = poster;
     }
   }
 
   /// Whose allowance of chat posts the batch spends: the signed-in player's, or else the account
-  /// that its sign-in names, whom it will be once that holds. A stranger's posts are refused
-  /// anyway.
+  /// that its first sign-in names, whom it will be once that holds. If another sign-in holds
+  /// instead, his posts fail, since they were not counted against him; a game signs in once. A
+  /// stranger's posts are refused anyway.
   std::string PosterOf(const Job& job) const {
     if (!session.userId.empty()) return session.userId;
     for (const Request& request : job.batch.requests) {
@@ -223,6 +240,8 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   asio::steady_timer pause;
   /// For the answer to a wrong guess.
   asio::steady_timer holdBack;
+  /// For the address's turn to have a batch carried out.
+  asio::steady_timer waitTurn;
 };
 
 }  // namespace

@@ -179,7 +179,9 @@ class BatchRun {
     // Last but for the growth, which is then counted: only a post that would be made is refused
     // for the rate, and only one that is made spends it.
     const bool posts = std::ranges::any_of(paths, IsChatLog);
-    if (posts && permits.chatPostsMade >= permits.chatPosts) {
+    const bool counted = permits.chatPosts == std::numeric_limits<int>::max() ||
+                         permits.chatPoster == session.userId;
+    if (posts && (!counted || permits.chatPostsMade >= permits.chatPosts)) {
       failure = "too many chat posts; try again later";
       return Outcome::Failed;
     }

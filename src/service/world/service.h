@@ -27,8 +27,11 @@ struct Permits {
   int couponChecks = std::numeric_limits<int>::max();
   /// Set by the batch if a sign-in made a new account.
   bool signedUp = false;
-  /// How many posts to the chat may be made; the others fail.
+  /// How many posts to the chat may be made, and by whom: they were counted against his allowance
+  /// alone, so the others fail, and so does every post of anybody else. Unlimited posts may be
+  /// anybody's.
   int chatPosts = std::numeric_limits<int>::max();
+  std::string chatPoster;
   /// Set by the batch: how many it made.
   int chatPostsMade = 0;
 };
