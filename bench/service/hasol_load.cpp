@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "apps/store_options.h"
+#include "attacks.h"
 #include "bots.h"
 #include "echo_server.h"
 #include "probe.h"
@@ -67,6 +68,31 @@ void MeasureEcho(const Options& options) {
   fmt::print("{}\n", tally.answers / options.seconds);
 }
 
+/// Prints the honest game's median, 99 % and longest wait, how many it waited, the connections
+/// that it lost, the attackers' answered requests or rounds a second, and the readings of the
+/// ranking a second that the loops were sent.
+void MeasureAttack(const Options& options) {
+  const std::unique_ptr<Store> store = OpenStore(options.store);
+  const std::chrono::seconds duration(options.seconds);
+  Waits waits;
+  if (options.mode == "waves") {
+    // 24 addresses of 32 connections each, and honest players to sign in.
+    const std::vector<Resident> attackers = Populate(*store, 24 * 32);
+    const std::vector<Resident> honest = Populate(*store, 50, 24 * 32);
+    waits = SignInsDuringWaves(options.urls.front(), attackers, honest, duration);
+  } else {
+    // The ranking holds all the players; 32 of them loop.
+    const std::vector<Resident> players = Populate(*store, options.players);
+    const std::vector<Resident> loopers(players.begin(), players.begin() + 32);
+    waits = RankingReadsBesideRewrites(options.urls.front(), loopers, players.back(), duration);
+  }
+  std::vector<double>& times = waits.honest;
+  fmt::print("{:.1f} | {:.1f} | {:.1f} | {} | {} | {} | {:.1f}\n", Percentile(times, 0.5),
+             Percentile(times, 0.99), Percentile(times, 1), times.size(), waits.cut,
+             waits.attackAnswers / options.seconds,
+             static_cast<double>(waits.readings) / options.seconds);
+}
+
 void MeasureServer(const Options& options) {
   const std::unique_ptr<Store> store = OpenStore(options.store);
   // The prober's two are numbered after the players of all load generators.
@@ -121,8 +147,9 @@ int main(int argc, char** argv) {
   hasol::load::Options options;
   program
       .add_option("MODE", options.mode,
-                  "play prints a row of the table in ./run; the others, answers per second")
-      ->check(CLI::IsMember({"play", "reads", "writes", "echo"}))
+                  "play prints a row of the table in ./run; waves and rewrites the waits of an "
+                  "honest game beside attackers (see attacks.h); the others, answers per second")
+      ->check(CLI::IsMember({"play", "reads", "writes", "echo", "waves", "rewrites"}))
       ->required();
   program
       .add_option("--server", options.urls, "The server's URL; given twice, the players are split")
@@ -145,6 +172,8 @@ int main(int argc, char** argv) {
                   "Threads that play the players, each its share; at least one for each server")
       ->check(CLI::Range(1, 64));
   return hasol::RunProgram(program, argc, argv, [&] {
-    options.mode == "echo" ? MeasureEcho(options) : MeasureServer(options);
+    if (options.mode == "echo") return MeasureEcho(options);
+    if (options.mode == "waves" || options.mode == "rewrites") return MeasureAttack(options);
+    MeasureServer(options);
   });
 }
