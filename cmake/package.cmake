@@ -16,7 +16,7 @@ set(app_id org.hasol.Hasol)
 set(package_prefix /usr)
 
 # The packages' version is the project's, and so is the newest entry of their changelog.
-file(STRINGS packaging/debian/changelog newest LIMIT_COUNT 1)
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog newest LIMIT_COUNT 1)
 if(NOT newest MATCHES "^hasol \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/debian/changelog begins with \"${newest}\": its newest entry "
     "should be of version ${PROJECT_VERSION}, that of project() in CMakeLists.txt")
@@ -62,8 +62,7 @@ if(HASOL_HELP2MAN)
     set(manual ${package_dir}/man/${program}.${section})
     add_custom_command(OUTPUT ${manual}.gz
       COMMAND ${HASOL_HELP2MAN} --no-info --locale=C.UTF-8 --version-string=${PROJECT_VERSION}
-        --section=${section}
-        --name=${summary} --output=${manual} $<TARGET_FILE:${program}>
+        --section=${section} --name=${summary} --output=${manual} $<TARGET_FILE:${program}>
       COMMAND gzip -9nf ${manual}
       DEPENDS ${program} VERBATIM)
     list(APPEND manuals ${manual}.gz)
