@@ -1,6 +1,6 @@
 # What a desktop and a service manager need of the programs, and the Debian packages `hasol` (the
-# game), `hasol-data` (its assets, the same on every architecture) and `hasol-server` (the server and
-# hasol-admin), made by `cpack` in the build folder.
+# game), `hasol-data` (its assets, the same on every architecture) and `hasol-server` (the server
+# and hasol-admin), made by `cpack` in the build folder.
 #
 # The components `game`, `data` and `server` are the packages; `folder`, `drive` and `fonts` go only
 # into a folder. Files marked EXCLUDE_FROM_ALL go only into a package, which lives under /usr: there
