@@ -3,7 +3,7 @@
 
 # cmake/package.cmake names the components.
 
-install(DIRECTORY ${HASOL_ASSET_DIR} DESTINATION share COMPONENT game PATTERN fonts EXCLUDE)
+install(DIRECTORY ${HASOL_ASSET_DIR} DESTINATION share COMPONENT data PATTERN fonts EXCLUDE)
 install(DIRECTORY ${HASOL_ASSET_DIR}/fonts DESTINATION share/hasol COMPONENT fonts)
 # The fonts' licence asks to be passed on with them.
 install(FILES /usr/share/doc/fonts-nanum/copyright

@@ -1,10 +1,11 @@
 # What a desktop and a service manager need of the programs, and the Debian packages `hasol` (the
-# game) and `hasol-server` (the server and hasol-admin), made by `cpack` in the build folder.
+# game), `hasol-data` (its assets, the same on every architecture) and `hasol-server` (the server
+# and hasol-admin), made by `cpack` in the build folder.
 #
-# The components `game` and `server` are the packages; `folder`, `drive` and `fonts` go only into a
-# folder. Files marked EXCLUDE_FROM_ALL go only into a package, which lives under /usr: there the
-# game is one of the system's games, its fonts are links to the system's, and the server has its
-# unit and its system user.
+# The components `game`, `data` and `server` are the packages; `folder`, `drive` and `fonts` go only
+# into a folder. Files marked EXCLUDE_FROM_ALL go only into a package, which lives under /usr: there
+# the game is one of the system's games, its fonts are links to the system's, and the server has its
+# unit, its system user, its world's folder and its options in /etc.
 
 find_program(HASOL_RSVG rsvg-convert REQUIRED)
 find_program(HASOL_HELP2MAN help2man)
@@ -13,6 +14,13 @@ set(HASOL_SCREENSHOTS_URL "https://hasol.example/screenshots" CACHE STRING
 set(package_dir ${CMAKE_BINARY_DIR}/package)
 set(app_id org.hasol.Hasol)
 set(package_prefix /usr)
+
+# The packages' version is the project's, and so is the newest entry of their changelog.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/debian/changelog newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^hasol \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/debian/changelog begins with \"${newest}\": its newest entry "
+    "should be of version ${PROJECT_VERSION}, that of project() in CMakeLists.txt")
+endif()
 
 # The window's icon at the sizes of a desktop's menus, and as it is drawn.
 set(icon_source ${PROJECT_SOURCE_DIR}/assets/sprites/title/icon.svg)
@@ -41,7 +49,7 @@ install(DIRECTORY ${package_dir}/icons/ DESTINATION share/icons/hicolor COMPONEN
 install(FILES ${icon_source} DESTINATION share/icons/hicolor/scalable/apps
   RENAME ${app_id}.svg COMPONENT game)
 
-# Each program's manual is its --help.
+# Each program's manual is its --help, read in a UTF-8 locale so that 하솔전 stays itself.
 if(HASOL_HELP2MAN)
   set(manuals)
   foreach(entry "hasol;6;game;an idle role-playing game"
@@ -53,8 +61,8 @@ if(HASOL_HELP2MAN)
     list(GET entry 3 summary)
     set(manual ${package_dir}/man/${program}.${section})
     add_custom_command(OUTPUT ${manual}.gz
-      COMMAND ${HASOL_HELP2MAN} --no-info --version-string=${PROJECT_VERSION} --section=${section}
-        --name=${summary} --output=${manual} $<TARGET_FILE:${program}>
+      COMMAND ${HASOL_HELP2MAN} --no-info --locale=C.UTF-8 --version-string=${PROJECT_VERSION}
+        --section=${section} --name=${summary} --output=${manual} $<TARGET_FILE:${program}>
       COMMAND gzip -9nf ${manual}
       DEPENDS ${program} VERBATIM)
     list(APPEND manuals ${manual}.gz)
@@ -63,37 +71,41 @@ if(HASOL_HELP2MAN)
   add_custom_target(manuals ALL DEPENDS ${manuals})
 endif()
 
-foreach(component game server)
-  set(name hasol)
-  if(component STREQUAL server)
-    set(name hasol-server)
-  endif()
+foreach(entry "game;hasol" "data;hasol-data" "server;hasol-server")
+  list(GET entry 0 component)
+  list(GET entry 1 name)
   install(FILES packaging/debian/copyright ${changelog} DESTINATION share/doc/${name}
     COMPONENT ${component} EXCLUDE_FROM_ALL)
 endforeach()
 
 # A packaged game is one of the system's games, and its fonts are links to those of the system,
-# which its dependencies bring. It finds its assets in share/hasol beside games/ as beside bin/.
+# which the dependencies of its data bring. It finds its assets in share/hasol beside games/ as
+# beside bin/.
 install(TARGETS hasol DESTINATION games COMPONENT game EXCLUDE_FROM_ALL)
 set(font_folder share/hasol/fonts)
 install(CODE "file(MAKE_DIRECTORY \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${font_folder})"
-  COMPONENT game EXCLUDE_FROM_ALL)
+  COMPONENT data EXCLUDE_FROM_ALL)
 foreach(font ${HASOL_FONTS})
   file(RELATIVE_PATH link ${package_prefix}/${font_folder} ${${font}_FILE})
   install(CODE "file(CREATE_LINK ${link}
       \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${font_folder}/${font}.ttf SYMBOLIC)"
-    COMPONENT game EXCLUDE_FROM_ALL)
+    COMPONENT data EXCLUDE_FROM_ALL)
 endforeach()
 
 install(FILES packaging/hasol-server.service DESTINATION lib/systemd/system
   COMPONENT server EXCLUDE_FROM_ALL)
 install(FILES packaging/hasol-server.sysusers DESTINATION lib/sysusers.d
   RENAME hasol-server.conf COMPONENT server EXCLUDE_FROM_ALL)
+install(FILES packaging/hasol-server.tmpfiles DESTINATION lib/tmpfiles.d
+  RENAME hasol-server.conf COMPONENT server EXCLUDE_FROM_ALL)
+# A conffile: an upgrade keeps the operator's changes.
+install(FILES packaging/hasol-server.default DESTINATION /etc/default
+  RENAME hasol-server COMPONENT server EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${package_prefix})
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL game server)
+set(CPACK_COMPONENTS_ALL game data server)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Hasol developers <developers@hasol.example>")
@@ -105,23 +117,33 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME hasol)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-nanum, fonts-nanum-extra")
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "hasol-data (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_GAME_DESCRIPTION "idle role-playing game in Korean
 하솔전: the general Hasol fights through 11 stories of 100 stages by himself,
 while the player grows him with heroes, strategists, equipment and treasures,
 breaks gates, duels other players and climbs the ranking. It plays alone
 with no set-up, or with others through a server.")
 
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME hasol-data)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_DATA_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS "fonts-nanum, fonts-nanum-extra")
+set(CPACK_DEBIAN_DATA_DESCRIPTION "art, music and sounds of the game Hasol
+The pictures, music, sound effects, texts and tables of 하솔전, and links to
+the fonts that it draws with. They are the same on every architecture; the
+game itself is in the package hasol.")
+
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME hasol-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
-set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "systemd | systemd-sysusers")
+set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS
+  "systemd | systemd-sysusers, systemd | systemd-tmpfiles, init-system-helpers (>= 1.63)")
 set(CPACK_DEBIAN_SERVER_DESCRIPTION "world server of the game Hasol
 Serves one world of 하솔전 to many players, on SQLite or PostgreSQL: their
 records, the ranking, the chat and the duels. The package runs it as a
 systemd service of its own user, with its world in /var/lib/hasol, and
 brings hasol-admin, which reads and changes a world's database.")
 set(server_scripts ${PROJECT_SOURCE_DIR}/packaging/debian/server)
-set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA
-  ${server_scripts}/postinst ${server_scripts}/prerm ${server_scripts}/postrm)
+set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA ${server_scripts}/postinst ${server_scripts}/prerm
+  ${server_scripts}/postrm ${server_scripts}/conffiles)
 
 include(CPack)
