@@ -40,6 +40,8 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
       .add_option("--network-threads", options.networkThreads,
                   "Threads for the connections (default: the cores less the database's 4)")
       ->check(CLI::Range(1, 1024));
+  program.add_flag("--report-waits", options.reportWaits,
+                   "Log the SQLite writer's longest waits every second, and what for");
 
   AddressAllowances& address = options.perAddress;
   program

@@ -31,6 +31,7 @@ constexpr auto kTableFreshness = 1s;
 /// so loops that change the table and read it make four readings a second, not one for each read.
 constexpr auto kTableSpacing = 250ms;
 constexpr auto kComplaintInterval = 5s;
+constexpr auto kWaitsReportInterval = 1s;
 
 struct Task {
   Job job;
@@ -120,12 +121,14 @@ class TableCache {
 class Dispatcher::Workers {
  public:
   Workers(const StoreOpener& openStore, const WallClock& clock, const WorldLimits& limits,
-          OnChange changed)
+          OnChange changed, bool reportWaits)
       : reader(openStore(), clock, limits),
         writer(openStore(), clock, limits),
+        flushes(writer.CommitWithoutFlush()),
         lookout(openStore(), clock, limits),
         tables(Service(openStore(), clock, limits)),
-        changed(std::move(changed)) {
+        changed(std::move(changed)),
+        reportWaits(reportWaits && flushes) {
     if (!writer.CommitsSideBySide()) return;
     for (std::size_t i = 0; i < kRecordWriters; ++i) {
       Service& service =
@@ -143,6 +146,11 @@ class Dispatcher::Workers {
     }
     std::string sender = task.sender;
     lane.Push(std::move(task), weight, sender);
+  }
+
+  // Whatever waits for the disk is dropped before the threads that it would be handed to end.
+  ~Workers() {
+    if (flushes) flushes->Stop();
   }
 
   void SetWatched(const std::string& path, bool watched) {
@@ -173,11 +181,24 @@ class Dispatcher::Workers {
     }
   }
 
+  /// Calls `then` once all that the database's connections may have seen is on disk, with whether
+  /// it is; at once where each commit waits for the disk itself. The calls keep their order.
+  void OnceOnDisk(std::function<void(bool onDisk)> then) {
+    flushes ? flushes->After(std::move(then)) : then(true);
+  }
+
   void Execute(Service& service, std::vector<Task>& group) {
     std::vector<Job*> jobs;
     jobs.reserve(group.size());
     for (Task& task : group) jobs.push_back(&task.job);
     const bool executed = Try([&] { service.Execute(jobs); });
+    // Nothing is answered or read from the tables before it is on disk, not even a reading, which
+    // may show others' commits.
+    OnceOnDisk([this, executed, tasks = std::make_shared<std::vector<Task>>(std::move(group))](
+                   bool onDisk) { HandOn(*tasks, executed && onDisk); });
+  }
+
+  void HandOn(std::vector<Task>& group, bool executed) {
     const auto savedAt = SteadyClock::now();
     std::vector<Task> answered;
     answered.reserve(group.size());
@@ -218,7 +239,13 @@ class Dispatcher::Workers {
       task->tables.reset();
       answered.push_back(std::move(*task));
     }
-    answerLane.PushAll(answered);
+    OnceOnDisk([this, tasks = std::make_shared<std::vector<Task>>(std::move(answered))](
+                   bool onDisk) {
+      if (!onDisk) {
+        for (Task& task : *tasks) task.tables.reset();
+      }
+      answerLane.PushAll(*tasks);
+    });
   }
 
   /// Hands the answers to the connections, so that the threads of the database do not spend their
@@ -236,18 +263,36 @@ class Dispatcher::Workers {
       std::unique_lock lock(pause);
       wake.wait_for(lock, stop, kWatchInterval, [] { return false; });
     };
+    auto nextReport = SteadyClock::now() + kWaitsReportInterval;
     for (; !stop.stop_requested(); sleep()) {
       for (const auto& [path, watched] : TakeWatchOrders()) {
         watched ? watcher.Watch(*ParsePath(path)) : watcher.Forget(*ParsePath(path));
       }
-      std::vector<PathChange> changes;
+      auto changes = std::make_shared<std::vector<PathChange>>();
       Try([&] {
         lookout.KeepCalendar();
-        watcher.Look(lookout, changes);
+        watcher.Look(lookout, *changes);
       });
-      for (const PathChange& change : changes)
-        changed(change.path, MakePiece(EncodeChange(change)));
+      if (!changes->empty()) {
+        OnceOnDisk([this, changes](bool onDisk) {
+          if (!onDisk) return;
+          for (const PathChange& change : *changes)
+            changed(change.path, MakePiece(EncodeChange(change)));
+        });
+      }
+      if (reportWaits && SteadyClock::now() >= nextReport) {
+        nextReport += kWaitsReportInterval;
+        ReportWaits(flushes->TakeLongestWaits());
+      }
     }
+  }
+
+  static void ReportWaits(const WriterWaits& waits) {
+    const auto millis = [](std::chrono::microseconds wait) { return wait.count() / 1000.0; };
+    spdlog::info(
+        "the writer's longest waits in the last second: {:.1f} ms for a flush, {:.1f} ms "
+        "copying the log, {:.1f} ms for the lock",
+        millis(waits.flush), millis(waits.copy), millis(waits.lock));
   }
 
   std::map<std::string, bool> TakeWatchOrders() {
@@ -257,10 +302,13 @@ class Dispatcher::Workers {
 
   Service reader;
   Service writer;
+  /// Of the writer's store, if its commits do not wait for the disk.
+  std::shared_ptr<Flushes> flushes;
   Service lookout;
   std::vector<std::unique_ptr<Service>> recordWriters;
   TableCache tables;
   OnChange changed;
+  bool reportWaits;
   std::atomic<SteadyClock::time_point> nextComplaint;
   std::mutex watchMutex;
   std::map<std::string, bool> watchOrders;
@@ -276,8 +324,9 @@ class Dispatcher::Workers {
 };
 
 Dispatcher::Dispatcher(const StoreOpener& openStore, const WallClock& clock,
-                       const WorldLimits& limits, OnChange changed)
-    : workers(std::make_unique<Workers>(openStore, clock, limits, std::move(changed))) {}
+                       const WorldLimits& limits, OnChange changed, bool reportWaits)
+    : workers(
+          std::make_unique<Workers>(openStore, clock, limits, std::move(changed), reportWaits)) {}
 
 Dispatcher::~Dispatcher() = default;
 

@@ -1,7 +1,9 @@
 // Does a server's work on the database, off the network's threads. Four threads, each with a store
-// connection of its own, keep unlike work apart: small reads never wait for the disk, and neither
-// they nor the writes ever wait for a table or for the subscriptions. On PostgreSQL four more write
-// the jobs that change only their players' own records, side by side.
+// connection of its own, keep unlike work apart: small reads never wait behind writes, and neither
+// they nor the writes ever wait for a table or for the subscriptions. On PostgreSQL eight more
+// write the jobs that change only their players' own records, side by side. On SQLite the writer
+// goes on while its last commit is flushed, and nothing that any connection read is answered or
+// passed on before all that it may have seen is on disk.
 #pragma once
 
 #include <functional>
@@ -26,9 +28,10 @@ class Dispatcher {
   /// Of its own, which each keep a core busy when the server is.
   static constexpr int kThreads = 4;
 
-  /// Both kinds of callback are made on the dispatcher's threads.
+  /// Both kinds of callback are made on the dispatcher's threads. With `reportWaits`, the longest
+  /// waits of a SQLite writer are logged every second.
   Dispatcher(const StoreOpener& openStore, const WallClock& clock, const WorldLimits& limits,
-             OnChange changed);
+             OnChange changed, bool reportWaits = false);
   ~Dispatcher();
 
   /// Jobs of one sender are carried out in their order, and those of unlike senders take turns

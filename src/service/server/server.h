@@ -23,6 +23,8 @@ struct ServerOptions {
   AddressAllowances perAddress;
   ChatAllowances chat;
   WorldLimits world{.diskReserveBytes = 64 << 20};
+  /// Whether to log, every second, the longest waits of a SQLite world's writer and what for.
+  bool reportWaits = false;
 };
 
 class Server {

@@ -17,6 +17,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "service/tree/log_flusher.h"
+
 namespace hasol {
 namespace {
 
@@ -41,6 +43,9 @@ constexpr std::size_t kMaxCachedRangeRows = 32;
 constexpr int kCopiedLogPages = 1000;
 constexpr int kRestartedLogPages = 16000;
 constexpr int kLongestLogPages = 64000;
+/// Of the log that is not yet copied, for a writer whose commits do not flush: it copies the rest
+/// itself only when so little is left, and otherwise leaves it to the thread.
+constexpr int kTailPages = 256;
 
 /// Runs `work` and words SQLite's exceptions for the user.
 template <typename Work>
@@ -116,6 +121,30 @@ class LogCopier {
     if (served) sqlite3_wal_hook(served, nullptr, nullptr);
   }
 
+  /// From now on the writer's connection does not flush its commits, so that a copy on it would
+  /// neither flush the log before it writes the database nor the database before the log may start
+  /// again: it copies only in `CopyRest`, which makes it flush.
+  void CommitWithoutFlush() { unflushed = true; }
+
+  /// After a commit of a writer that does not flush: copies what is left of a long log into the
+  /// database, so that the log starts again from its beginning, if the thread has copied nearly
+  /// all. Returns whether it tried.
+  bool CopyRest(SQLite::Database& writer) {
+    const std::uint64_t copy = copied.load();
+    const bool known = copy >> 32 == restarts.load();
+    const int left = pages - static_cast<int>(copy & 0xffffffff);
+    if (pages < kRestartedLogPages || copying.load() ||
+        ((!known || left > kTailPages) && pages < kLongestLogPages)) {
+      return false;
+    }
+    // Errors are left to the next time, as the thread leaves them.
+    writer.tryExec("PRAGMA synchronous = FULL");
+    sqlite3_wal_checkpoint_v2(writer.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                              nullptr);
+    writer.tryExec("PRAGMA synchronous = OFF");
+    return true;
+  }
+
   /// Installs itself as what SQLite calls after each of the connection's commits.
   void Serve(sqlite3* writer) {
     served = writer;
@@ -130,16 +159,19 @@ class LogCopier {
 
  private:
   /// After a commit of the writer, which then holds no lock, with the pages in the log.
-  void Committed(sqlite3* writer, const char* name, int pages) {
+  void Committed(sqlite3* writer, const char* name, int logPages) {
+    if (logPages < pages) ++restarts;
+    pages = logPages;
     if (pages < kCopiedLogPages) return;
     const bool caughtUp = !copying.load();
     // Errors are left to the next time; a failure of the disk shows at the next commit.
-    if (pages >= kLongestLogPages) {
+    if (unflushed) {
+      // Copied by the thread, or by `CopyRest`.
+    } else if (pages >= kLongestLogPages) {
       // Waits for the thread, and for readers of older snapshots.
       sqlite3_wal_checkpoint_v2(writer, name, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
       return;
-    }
-    if (pages >= kRestartedLogPages && caughtUp) {
+    } else if (pages >= kRestartedLogPages && caughtUp) {
       sqlite3_wal_checkpoint_v2(writer, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
       return;
     }
@@ -173,9 +205,17 @@ class LogCopier {
       copying = true;
       try {
         if (!db) db.emplace(OpenForCopying());
-        // Errors, the writer's own copy among them, leave the log to the next time.
-        sqlite3_wal_checkpoint_v2(db->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                  nullptr);
+        // Errors, the writer's own copy among them, leave the log to the next time. Its
+        // connection flushes the log before it writes the database, and the database before it
+        // counts the pages as copied.
+        const std::uint64_t restart = restarts.load();
+        int inLog = 0;
+        int done = 0;
+        if (sqlite3_wal_checkpoint_v2(db->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &inLog,
+                                      &done) == SQLITE_OK &&
+            restarts.load() == restart) {
+          copied = restart << 32 | static_cast<std::uint32_t>(done);
+        }
       } catch (const SQLite::Exception& error) {
         spdlog::warn("the database {} could not be copied from its log: {}", file.string(),
                      error.what());
@@ -196,6 +236,14 @@ class LogCopier {
   Durability durability;
   sqlite3* served = nullptr;
   bool unstarted = false;
+  bool unflushed = false;
+  /// In the log after the writer's last commit.
+  int pages = 0;
+  /// How often the log has started again, as the writer's commits have seen it.
+  std::atomic<std::uint64_t> restarts = 0;
+  /// Of the log's pages, how many the thread had copied when it last did, beside the value of
+  /// `restarts` then: 32 bits of each.
+  std::atomic<std::uint64_t> copied = 0;
   std::atomic<bool> copying = false;
   std::mutex mutex;
   std::condition_variable_any wake;
@@ -325,8 +373,19 @@ class RowCache {
 class SqliteStore final : public Store {
  public:
   SqliteStore(const fs::path& file, Durability durability)
-      : file(file), db(OpenDatabase(file, durability)), copier(file, durability) {
+      : file(file),
+        durability(durability),
+        db(OpenDatabase(file, durability)),
+        copier(file, durability) {
     copier.Serve(db.getHandle());
+  }
+
+  ~SqliteStore() override {
+    if (!flusher) return;
+    flusher->FlushNow();
+    // If it is the last connection, SQLite copies the log into the database as it closes, and
+    // then removes the log: the database has to be on disk first.
+    db.tryExec("PRAGMA synchronous = FULL");
   }
 
   std::vector<Row> Load(std::span<const RowRange> ranges) override {
@@ -348,8 +407,16 @@ class SqliteStore final : public Store {
   }
 
   void Begin() override {
+    if (flusher && flusher->Failed()) {
+      throw ServiceError(fmt::format(
+          "the database {} is not written again until it is opened again, since its log could not "
+          "be flushed to disk",
+          file.string()));
+    }
     Guarded(file, [&] {
+      const auto began = std::chrono::steady_clock::now();
       db.exec("BEGIN IMMEDIATE");
+      if (flusher) flusher->NoteLock(SinceMicros(began));
       writing = true;
       // It changes when another connection, in this process or another, has committed.
       dataVersion.executeStep();
@@ -366,14 +433,33 @@ class SqliteStore final : public Store {
       try {
         for (const std::string& path : removed) Bind(remove, path).exec();
         for (const Row& row : written) Bind(upsert, row.path, row.value).exec();
+        if (flusher) flusher->Committing();
         db.exec("COMMIT");
       } catch (...) {
         // Whether the commit took place is not certain.
         cache.Forget();
+        if (flusher) flusher->Committed();
         throw;
       }
       cache.Update(written, removed);
+      if (!flusher) return;
+      flusher->Committed();
+      const auto began = std::chrono::steady_clock::now();
+      if (copier.CopyRest(db)) flusher->NoteCopy(SinceMicros(began));
     });
+  }
+
+  std::shared_ptr<Flushes> CommitWithoutFlush() override {
+    if (durability != Durability::Disk) return nullptr;
+    if (!flusher) {
+      Guarded(file, [&] {
+        // The connection has the log open, so that it stays where it is while the store lives.
+        flusher = std::make_shared<LogFlusher>(fs::path(file.string() + "-wal"));
+        copier.CommitWithoutFlush();
+        db.exec("PRAGMA synchronous = OFF");
+      });
+    }
+    return flusher;
   }
 
   void Rollback() noexcept override {
@@ -388,6 +474,11 @@ class SqliteStore final : public Store {
   }
 
  private:
+  static std::chrono::microseconds SinceMicros(std::chrono::steady_clock::time_point began) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 began);
+  }
+
   static SQLite::Statement& Bind(SQLite::Statement& statement, const auto&... texts) {
     statement.tryReset();
     int index = 0;
@@ -396,6 +487,7 @@ class SqliteStore final : public Store {
   }
 
   fs::path file;
+  Durability durability;
   SQLite::Database db;
   SQLite::Statement select{
       db, "SELECT path, value FROM tree WHERE path >= ? AND path < ? ORDER BY path"};
@@ -406,8 +498,9 @@ class SqliteStore final : public Store {
   bool writing = false;
   std::int64_t seenVersion = -1;
   RowCache cache;
-  /// Ends before the connection closes.
+  /// End before the connection closes.
   LogCopier copier;
+  std::shared_ptr<LogFlusher> flusher;
 };
 
 }  // namespace

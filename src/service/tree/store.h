@@ -1,10 +1,13 @@
 // Where the tree is kept: one row for each leaf, keyed by its path. A store is one connection, used
 // by one thread at a time; any number of them, in any process, may be open on the same database.
-// Every failure is a `ServiceError`, after which the store can be used again.
+// Every failure is a `ServiceError`, after which the store can be used again; only a flush that
+// failed under `CommitWithoutFlush` leaves it unusable until it is opened again.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +39,35 @@ struct RowRange {
   std::string to;
 };
 
+/// The longest waits of a store's writer over a while, by what it waited for.
+struct WriterWaits {
+  /// From the end of a commit to the return of the flush that covered it: what its answers waited.
+  std::chrono::microseconds flush{};
+  /// For copying the rest of the write-ahead log into the database, so that the log can start
+  /// again.
+  std::chrono::microseconds copy{};
+  /// To become the database's writer.
+  std::chrono::microseconds lock{};
+};
+
+/// Tells when a store's commits are on disk, for a store whose `Commit` does not wait for that.
+/// Any thread may use it.
+class Flushes {
+ public:
+  virtual ~Flushes() = default;
+
+  /// Calls `done` once every commit that began before this call is on disk, and so also whatever
+  /// another connection may have read of them: with true, or with false if the disk failed to keep
+  /// one of them, after which the store fails every transaction. At once on the caller's thread if
+  /// nothing is waiting, otherwise on a thread of the store's own; always in the order of the
+  /// calls.
+  virtual void After(std::function<void(bool onDisk)> done) = 0;
+  /// Drops what waits and whatever `After` is given from now on, uncalled.
+  virtual void Stop() = 0;
+  /// Since the last call.
+  virtual WriterWaits TakeLongestWaits() = 0;
+};
+
 class Store {
  public:
   virtual ~Store() = default;
@@ -57,9 +89,15 @@ class Store {
   }
   /// Whether transactions begun by `BeginBeside` with different claims commit at the same time.
   virtual bool CommitsSideBySide() const { return false; }
-  /// No path may be named twice. The changes are on disk when this returns.
+  /// No path may be named twice. The changes are on disk when this returns, unless
+  /// `CommitWithoutFlush` has been called.
   virtual void Commit(std::span<const Row> written, std::span<const std::string> removed) = 0;
   virtual void Rollback() noexcept = 0;
+
+  /// From now on `Commit` returns as soon as other connections can see the changes, before they
+  /// are on disk, and what it returns tells when they are. Nothing if this store's commits always
+  /// wait for the disk, or need not.
+  virtual std::shared_ptr<Flushes> CommitWithoutFlush() { return nullptr; }
 
   /// The free space on the database's disk, if the store can see it.
   virtual std::optional<std::uint64_t> FreeBytes() { return std::nullopt; }

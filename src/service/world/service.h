@@ -75,6 +75,8 @@ class Service {
 
   /// Whether such transactions of different players, in this or another service, commit at once.
   bool CommitsSideBySide() const { return store->CommitsSideBySide(); }
+  /// See `Store::CommitWithoutFlush`: then `Execute` returns before its changes are on disk.
+  std::shared_ptr<Flushes> CommitWithoutFlush() { return store->CommitWithoutFlush(); }
 
   /// What a game is shown at a path that it may read, children by key.
   DbValue ReadTable(const Path& path);
