@@ -290,9 +290,10 @@ class Dispatcher::Workers {
   static void ReportWaits(const WriterWaits& waits) {
     const auto millis = [](std::chrono::microseconds wait) { return wait.count() / 1000.0; };
     spdlog::info(
-        "the writer's longest waits in the last second: {:.1f} ms for a flush, {:.1f} ms "
-        "copying the log, {:.1f} ms for the lock",
-        millis(waits.flush), millis(waits.copy), millis(waits.lock));
+        "the writer's longest waits in the last second, in ms: flush {:.1f}, copy {:.1f}, lock "
+        "{:.1f}; single flushes of the log beside a copy {:.1f}, alone {:.1f}; a copy {:.1f}",
+        millis(waits.flush), millis(waits.copy), millis(waits.lock), millis(waits.syncBesideCopy),
+        millis(waits.syncAlone), millis(waits.copier));
   }
 
   std::map<std::string, bool> TakeWatchOrders() {

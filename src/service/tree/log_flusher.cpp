@@ -66,6 +66,18 @@ void LogFlusher::NoteLock(microseconds waited) {
   longest.lock = std::max(longest.lock, waited);
 }
 
+void LogFlusher::CopyBegins() {
+  const std::lock_guard lock(mutex);
+  ++copies;
+  copying = true;
+}
+
+void LogFlusher::CopyEnds(microseconds took) {
+  const std::lock_guard lock(mutex);
+  copying = false;
+  longest.copier = std::max(longest.copier, took);
+}
+
 void LogFlusher::After(std::function<void(bool onDisk)> done) {
   std::unique_lock lock(mutex);
   if (stopped) return;
@@ -97,9 +109,15 @@ void LogFlusher::Flush(std::stop_token stop) {
     const std::uint64_t covered = ended;
     const auto since = unflushedSince;
     const auto began = SteadyClock::now();
+    const std::uint64_t copiesBefore = copies;
+    const bool copyBefore = copying;
     lock.unlock();
     const bool synced = Sync();
     lock.lock();
+    const auto took = duration_cast<microseconds>(SteadyClock::now() - began);
+    auto& sync = copyBefore || copying || copies != copiesBefore ? longest.syncBesideCopy
+                                                                 : longest.syncAlone;
+    sync = std::max(sync, took);
     if (synced) {
       onDisk = covered;
       longest.flush =

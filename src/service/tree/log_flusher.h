@@ -35,6 +35,10 @@ class LogFlusher final : public Flushes {
   /// Of the writer's own waits, for `TakeLongestWaits`.
   void NoteCopy(std::chrono::microseconds waited);
   void NoteLock(std::chrono::microseconds waited);
+  /// Around each copy of the log into the database on another connection, so that the flushes
+  /// beside it are told apart from the others.
+  void CopyBegins();
+  void CopyEnds(std::chrono::microseconds took);
 
   void After(std::function<void(bool onDisk)> done) override;
   void Stop() override;
@@ -70,6 +74,9 @@ class LogFlusher final : public Flushes {
   bool stopped = false;
   /// Whether the thread is calling waiters, outside the lock.
   bool delivering = false;
+  /// Copies begun, and whether one is under way.
+  std::uint64_t copies = 0;
+  bool copying = false;
   std::deque<Waiter> waiters;
   WriterWaits longest;
   /// Last, since it uses what stands above it.

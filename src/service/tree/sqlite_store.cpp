@@ -1,9 +1,11 @@
 #include "service/tree/sqlite_store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -46,6 +48,9 @@ constexpr int kLongestLogPages = 64000;
 /// Of the log that is not yet copied, for a writer whose commits do not flush: it copies the rest
 /// itself only when so little is left, and otherwise leaves it to the thread.
 constexpr int kTailPages = 256;
+/// Of SQLite's write-ahead log file format.
+constexpr off_t kLogHeaderBytes = 32;
+constexpr off_t kFrameHeaderBytes = 24;
 
 /// Runs `work` and words SQLite's exceptions for the user.
 template <typename Work>
@@ -124,7 +129,10 @@ class LogCopier {
   /// From now on the writer's connection does not flush its commits, so that a copy on it would
   /// neither flush the log before it writes the database nor the database before the log may start
   /// again: it copies only in `CopyRest`, which makes it flush.
-  void CommitWithoutFlush() { unflushed = true; }
+  void CommitWithoutFlush(LogFlusher& flushes) {
+    unflushed = true;
+    flusher = &flushes;
+  }
 
   /// After a commit of a writer that does not flush: copies what is left of a long log into the
   /// database, so that the log starts again from its beginning, if the thread has copied nearly
@@ -203,6 +211,9 @@ class LogCopier {
         asked = false;
       }
       copying = true;
+      LogFlusher* const told = flusher.load();
+      if (told) told->CopyBegins();
+      const auto began = std::chrono::steady_clock::now();
       try {
         if (!db) db.emplace(OpenForCopying());
         // Errors, the writer's own copy among them, leave the log to the next time. Its
@@ -219,6 +230,10 @@ class LogCopier {
       } catch (const SQLite::Exception& error) {
         spdlog::warn("the database {} could not be copied from its log: {}", file.string(),
                      error.what());
+      }
+      if (told) {
+        told->CopyEnds(std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - began));
       }
       copying = false;
     }
@@ -237,6 +252,8 @@ class LogCopier {
   sqlite3* served = nullptr;
   bool unstarted = false;
   bool unflushed = false;
+  /// Told of each copy, if the writer does not flush.
+  std::atomic<LogFlusher*> flusher = nullptr;
   /// In the log after the writer's last commit.
   int pages = 0;
   /// How often the log has started again, as the writer's commits have seen it.
@@ -454,8 +471,10 @@ class SqliteStore final : public Store {
     if (!flusher) {
       Guarded(file, [&] {
         // The connection has the log open, so that it stays where it is while the store lives.
-        flusher = std::make_shared<LogFlusher>(fs::path(file.string() + "-wal"));
-        copier.CommitWithoutFlush();
+        const fs::path log = file.string() + "-wal";
+        ExtendLog(log);
+        flusher = std::make_shared<LogFlusher>(log);
+        copier.CommitWithoutFlush(*flusher);
         db.exec("PRAGMA synchronous = OFF");
       });
     }
@@ -474,6 +493,30 @@ class SqliteStore final : public Store {
   }
 
  private:
+  /// Writes the log's file out to the length that it has under a steady load, so that a flush
+  /// writes only the pages of the log and never a change of the file's length, which on a
+  /// journalling file system waits for the journal's next commit and all that goes with it. The
+  /// frames beyond the log's end are zeros, which SQLite reads as the log's end.
+  void ExtendLog(const fs::path& log) {
+    // Nobody else writes the log meanwhile.
+    db.exec("BEGIN IMMEDIATE");
+    const int pageBytes = db.execAndGet("PRAGMA page_size").getInt();
+    const off_t bytes =
+        kLogHeaderBytes + off_t{kRestartedLogPages} * (kFrameHeaderBytes + pageBytes);
+    const int out = open(log.c_str(), O_WRONLY | O_CLOEXEC);
+    struct stat now {};
+    bool written = out >= 0 && fstat(out, &now) == 0;
+    const std::vector<char> zeros(1 << 20);
+    for (off_t at = now.st_size; written && at < bytes; at += static_cast<off_t>(zeros.size())) {
+      written = pwrite(out, zeros.data(), std::min<off_t>(zeros.size(), bytes - at), at) > 0;
+    }
+    written = written && fdatasync(out) == 0;
+    if (out >= 0) close(out);
+    db.exec("ROLLBACK");
+    // A log that grows as it goes is only slower.
+    if (!written) spdlog::warn("the log {} could not be made longer beforehand", log.string());
+  }
+
   static std::chrono::microseconds SinceMicros(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
                                                                  began);
@@ -498,9 +541,9 @@ class SqliteStore final : public Store {
   bool writing = false;
   std::int64_t seenVersion = -1;
   RowCache cache;
-  /// End before the connection closes.
-  LogCopier copier;
+  /// End before the connection closes, the copier first, since it tells the flusher.
   std::shared_ptr<LogFlusher> flusher;
+  LogCopier copier;
 };
 
 }  // namespace

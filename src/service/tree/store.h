@@ -48,6 +48,11 @@ struct WriterWaits {
   std::chrono::microseconds copy{};
   /// To become the database's writer.
   std::chrono::microseconds lock{};
+  /// Not the writer's own: the longest single flush of the log while the database was being
+  /// copied from it and while it was not, and the longest such copy.
+  std::chrono::microseconds syncBesideCopy{};
+  std::chrono::microseconds syncAlone{};
+  std::chrono::microseconds copier{};
 };
 
 /// Tells when a store's commits are on disk, for a store whose `Commit` does not wait for that.
