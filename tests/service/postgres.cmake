@@ -3,9 +3,10 @@
 set(script ${PROJECT_SOURCE_DIR}/tools/throwaway-postgres)
 set(postgres ${CMAKE_BINARY_DIR}/tests/postgres)
 
-add_dependencies(service_tests hasol-admin hasol-server)
+add_dependencies(service_tests hasol-admin hasol-server hasol_slow_flush)
 target_compile_definitions(service_tests PRIVATE
-  HASOL_POSTGRES_SCRIPT="${script}" HASOL_PROGRAMS="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+  HASOL_POSTGRES_SCRIPT="${script}" HASOL_PROGRAMS="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}"
+  HASOL_SLOW_FLUSH="$<TARGET_FILE:hasol_slow_flush>")
 
 add_test(NAME Postgres.Start COMMAND ${script} start ${postgres})
 add_test(NAME Postgres.Stop COMMAND ${script} stop ${postgres})

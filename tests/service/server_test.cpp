@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -75,6 +77,16 @@ class ServerProcess {
   std::string address;
   std::optional<Process> process;
 };
+
+/// What `ServerProcess` says first so that its server flushes a SQLite log only after `delay`, and
+/// fails to while the file `failsWhile` exists, as a slow or a failing disk would.
+std::string SlowFlushes(std::chrono::milliseconds delay,
+                        const std::filesystem::path& failsWhile = {}) {
+  return fmt::format(
+      "export LD_PRELOAD='{}' HASOL_FLUSH_DELAY_MS={} HASOL_FLUSH_FAILS_WHILE='{}' "
+      "ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0",
+      HASOL_SLOW_FLUSH, delay.count(), failsWhile.string());
+}
 
 /// Connections that say nothing, from one address, kept open for as long as they live.
 class BareConnections {
@@ -188,6 +200,7 @@ class Hosted : public testing::Test {
   Player Start(const std::string& profile, const std::string& url) {
     return Player({folder.path, profile, url});
   }
+  void KillAmidSaves(int rounds, const std::string& shell = "");
 
   TempFolder folder;
   TestDatabase database;
@@ -501,15 +514,12 @@ TEST_F(Hosted, NothingIsLostOrRepeatedWhenTheServerAndItsDatabaseDie) {
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
-// Every save of many players sets two keys to the same number, and the server dies amid them.
-TEST_F(Hosted, AServerKilledAmidManySavesKeepsEverySaveThatWasAnsweredAndNoHalfOfAny) {
-#if defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "forty games through a server that is killed five times take minutes under the "
-                  "thread sanitizer; the other builds play it";
-#endif
+// Every save of many players sets two keys to the same number, and the server dies amid them, as
+// often as `rounds` says, started after `shell`.
+void Hosted::KillAmidSaves(int rounds, const std::string& shell) {
   constexpr int kPlayers = 40;
   constexpr int kInFlight = 3;
-  ServerProcess server(database, "--signups-per-hour 1000 --connections-per-address 100");
+  ServerProcess server(database, "--signups-per-hour 1000 --connections-per-address 100", shell);
   std::vector<Player> players;
   for (int i = 0; i < kPlayers; ++i) {
     players.push_back(Start("p" + std::to_string(i), server.url));
@@ -556,7 +566,7 @@ TEST_F(Hosted, AServerKilledAmidManySavesKeepsEverySaveThatWasAnsweredAndNoHalfO
     }
   };
 
-  for (int round = 1; round <= 5; ++round) {
+  for (int round = 1; round <= rounds; ++round) {
     play([&] { return totalSaved >= 30 * round * kPlayers; });
     // Some way into the commits that follow, rather than just after one was answered.
     const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 20);
@@ -573,6 +583,95 @@ TEST_F(Hosted, AServerKilledAmidManySavesKeepsEverySaveThatWasAnsweredAndNoHalfO
     EXPECT_EQ(admin.Get(players[i].Record("14_gold")).Text(), std::to_string(written[i])) << i;
   }
   EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST_F(Hosted, AServerKilledAmidManySavesKeepsEverySaveThatWasAnsweredAndNoHalfOfAny) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "forty games through a server that is killed five times take minutes under the "
+                  "thread sanitizer; the other builds play it";
+#endif
+  KillAmidSaves(5);
+}
+
+// With every flush of the log slow, each kill finds commits whose flush has not returned, and their
+// answers not sent.
+TEST_F(Hosted, AServerKilledBetweenCommitsAndTheirFlushesKeepsEveryAnsweredSaveAndNoHalfOfAny) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "as above";
+#endif
+  if (database.IsPostgres()) GTEST_SKIP() << "PostgreSQL flushes its own log";
+  KillAmidSaves(12, SlowFlushes(15ms));
+}
+
+// A write is answered only once the flush of the log that holds it has returned, and so is what
+// another player reads of it meanwhile.
+TEST_F(Hosted, NothingIsAnsweredBeforeTheLogThatHoldsItIsOnDisk) {
+  if (database.IsPostgres()) GTEST_SKIP() << "PostgreSQL flushes its own log";
+  constexpr auto kFlush = 300ms;
+  ServerProcess server(database, "", SlowFlushes(kFlush));
+  Player writer = Start("a", server.url);
+  writer.SignIn();
+  Player reader = Start("b", server.url);
+  reader.SignIn();
+
+  using Clock = std::chrono::steady_clock;
+  const auto began = Clock::now();
+  std::optional<Clock::duration> written;
+  std::optional<Clock::duration> read;
+  writer.backend->Write("users/" + writer.id + "/username/name", Text("갑"),
+                        [&](const DbReply& reply) {
+                          EXPECT_TRUE(reply.Ok()) << reply.error;
+                          written = Clock::now() - began;
+                        });
+  bool asked = false;
+  DbValue names;
+  writer.PlayUntil([&] {
+    // Long after the commit, long before its flush returns.
+    if (!asked && Clock::now() - began > kFlush / 3) {
+      asked = true;
+      reader.backend->Read("users", [&](const DbReply& reply) {
+        names = reply.value;
+        read = Clock::now() - began;
+      });
+    }
+    reader.backend->Commit();
+    reader.backend->Poll();
+    return written && read;
+  });
+  EXPECT_GE(*written, kFlush);
+  EXPECT_EQ(names.Child(writer.id), Json(R"({"username": {"name": "갑"}})"));
+  EXPECT_GE(*read, kFlush);
+}
+
+// The disk fails a flush: what it covered is not answered, and nothing is saved until the server
+// has been started again, even once the disk is well.
+TEST_F(Hosted, AFailedFlushStopsTheWorldSavingUntilTheServerStartsAgain) {
+  if (database.IsPostgres()) GTEST_SKIP() << "PostgreSQL flushes its own log";
+  const std::filesystem::path failing = folder.path / "failing";
+  ServerProcess server(database, "", SlowFlushes(0ms, failing));
+  Player player = Start("a", server.url);
+  player.Join("갑");
+  ASSERT_TRUE(player.Write(player.Record("14_gold"), Text("1")).Ok());
+
+  std::ofstream{failing};
+  std::optional<DbReply> saved;
+  player.backend->Write(player.Record("14_gold"), Text("2"),
+                        [&](const DbReply& reply) { saved = reply; });
+  const auto playFor = [&](std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    player.PlayUntil([&] { return saved || std::chrono::steady_clock::now() >= end; });
+  };
+  playFor(500ms);
+  EXPECT_FALSE(saved);
+  std::filesystem::remove(failing);
+  playFor(500ms);
+  EXPECT_FALSE(saved);
+
+  server.Stop(SIGTERM);
+  server.Start();
+  player.PlayUntil([&] { return saved.has_value(); });
+  EXPECT_TRUE(saved->Ok()) << saved->error;
+  EXPECT_EQ(admin.Get(player.Record("14_gold")).Text(), "2");
 }
 
 TEST_F(Hosted, AGameThatWasSupersededWhileAwayChangesNothingWhenItIsBack) {
