@@ -1,13 +1,15 @@
 // What the one writer of a SQLite world spends on a save, without a server around it: the players
 // of a load run, all signed in, save gold and experience in groups, as a server's writer takes the
-// batches that wait. Prints the time a save takes and the pages that it adds to the write-ahead
-// log.
+// batches that wait. Its commits do not wait for the disk, as a server's do not: a thread of the
+// store's own flushes the log behind them. Prints the time a save takes, the writer's processor
+// time for it, and the pages that it adds to the write-ahead log.
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +39,7 @@ void Run(const Options& options) {
   fs::remove_all(options.folder);
   std::vector<Resident> residents = Populate(*OpenSqliteStore(options.folder), options.players);
   Service service(OpenSqliteStore(options.folder), SystemTime);
+  const std::shared_ptr<Flushes> flushes = service.CommitWithoutFlush();
   std::vector<Session> sessions(residents.size());
   const auto execute = [&](std::vector<Job>& jobs) {
     std::vector<Job*> pointers;
@@ -93,8 +96,15 @@ void Run(const Options& options) {
       saved += static_cast<int>(count);
     }
   };
+  const auto processorMicros = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+  };
   const auto began = std::chrono::steady_clock::now();
+  const double processorBefore = processorMicros();
   timed([] {});
+  const double processor = processorMicros() - processorBefore;
   const double micros =
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count();
 
@@ -117,9 +127,12 @@ void Run(const Options& options) {
     lastFrames = frames;
     lastSalt = salt;
   });
-  fmt::print("{} players, groups of {}: {:.1f} µs a save, {:.2f} pages of the log a save\n",
-             options.players, options.group, micros / options.saves,
-             static_cast<double>(pages) / options.saves);
+  fmt::print(
+      "{} players, groups of {}: {:.1f} µs a save, {:.1f} µs of the writer's processor time, "
+      "{:.2f} "
+      "pages of the log a save\n",
+      options.players, options.group, micros / options.saves, processor / options.saves,
+      static_cast<double>(pages) / options.saves);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "service/tree/row_cache.h"
+
 namespace hasol {
 namespace {
 
@@ -60,6 +62,35 @@ constexpr Statement kSave{"save", R"(
 constexpr Statement kClaim{"claim", R"(
   SELECT path FROM hasol_tree WHERE path = ANY ($1::text[]) ORDER BY path FOR NO KEY UPDATE)"};
 
+/// Of the failure that `kCheck` raises: a class of SQLSTATE of the program's own.
+constexpr std::string_view kRowsChanged = "HA001";
+
+// Claims the rows as `kClaim` does, and fails unless all of them exist and the rows in the ranges
+// are still those given, as a multiset, so that the statements sent behind it are not carried out.
+// The comparison is a statement of its own, so that it sees what the claims waited for.
+constexpr const char* kCreateCheck = R"(
+  CREATE OR REPLACE FUNCTION hasol_unchanged(claims text[], lows text[], highs text[],
+                                             paths text[], vals text[]) RETURNS void
+  LANGUAGE plpgsql AS $$
+  DECLARE
+    claimed bigint;
+  BEGIN
+    SELECT count(*) INTO claimed FROM (SELECT path FROM hasol_tree WHERE path = ANY (claims)
+                                       ORDER BY path FOR NO KEY UPDATE) AS locked;
+    IF claimed <> cardinality(claims) OR EXISTS (
+         (SELECT found.* FROM unnest(lows, highs) AS wanted (low, high),
+            LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high) AS found
+          EXCEPT ALL SELECT * FROM unnest(paths, vals))
+         UNION ALL
+         (SELECT * FROM unnest(paths, vals)
+          EXCEPT ALL SELECT found.* FROM unnest(lows, highs) AS wanted (low, high),
+            LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high) AS found))
+    THEN
+      RAISE EXCEPTION 'rows changed meanwhile' USING ERRCODE = 'HA001';
+    END IF;
+  END $$)";
+constexpr Statement kCheck{"check", "SELECT hasol_unchanged($1, $2, $3, $4, $5)"};
+
 using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
@@ -93,14 +124,25 @@ struct Call {
 };
 
 /// A transaction waits for the database twice: for its first reading, which its beginning goes out
-/// with, and for its commit, which goes out with its writing. The rules decide what to write from
-/// what was read, and rows kept here from an earlier transaction may have been changed since by
-/// another server or by hasol-admin, so the reading cannot be spared.
+/// with, and for its commit, which goes out with its writing. One that changes only its players'
+/// own rows waits once if it finds all that it reads among the rows kept from earlier transactions:
+/// its beginning, a check that those rows are unchanged and its writing go out with its commit.
+/// Another server or hasol-admin may have changed them since; then the check fails, nothing is
+/// written, and the transaction is carried out again on rows read anew.
 class PostgresStore final : public Store {
  public:
   explicit PostgresStore(std::string url) : url(std::move(url)) { Connect(); }
 
   std::vector<Row> Load(std::span<const RowRange> ranges) override {
+    if (claims) {
+      std::vector<Row> rows;
+      if (std::ranges::all_of(ranges,
+                              [&](const RowRange& range) { return kept.Find(range, rows); })) {
+        checkedRanges.insert(checkedRanges.end(), ranges.begin(), ranges.end());
+        checkedRows.insert(checkedRows.end(), rows.begin(), rows.end());
+        return rows;
+      }
+    }
     Call load{&kLoad, {TextArray(ranges, &RowRange::from), TextArray(ranges, &RowRange::to)}};
     const Result result = opening ? Open(std::move(load)) : Reconnecting([&] {
       return std::move(Trip({&load, 1})[0]);
@@ -110,38 +152,72 @@ class PostgresStore final : public Store {
       row = {PQgetvalue(result.get(), i, 0), PQgetvalue(result.get(), i, 1)};
       ++i;
     }
+    Keep(ranges, rows);
     return rows;
   }
 
-  void Begin() override { opening = Opening{}; }
+  void Begin() override {
+    opening = Opening{};
+    claims.reset();
+  }
 
   /// Always true: a claimed row that is missing is found only with the first reading, and then
   /// the transaction begins again as `Begin`'s before that reading is answered.
-  bool BeginBeside(std::span<const std::string> claims) override {
-    opening = Opening{true, TextArray(claims), claims.size()};
+  bool BeginBeside(std::span<const std::string> claimed) override {
+    opening = Opening{true, TextArray(claimed), claimed.size()};
+    claims = opening->claims;
     return true;
   }
 
   bool CommitsSideBySide() const override { return true; }
 
   void Commit(std::span<const Row> written, std::span<const std::string> removed) override {
-    if (opening) Open({});
-    const std::array calls{
-        Call{&kSave,
-             {TextArray(written, &Row::path), TextArray(written, &Row::value), TextArray(removed)}},
-        Call{&kCommit, {}}};
-    const std::vector<Result> results = Trip(calls);
+    const bool oneTrip = opening && opening->beside;
+    if (opening && !oneTrip) Open({});
+    std::vector<Call> calls;
+    if (oneTrip) {
+      opening.reset();
+      calls.push_back({&kBegin, {}});
+      calls.push_back({&kShareLock, {}});
+    }
+    if (oneTrip || !checkedRanges.empty()) {
+      calls.push_back(
+          {&kCheck,
+           {*claims, TextArray<RowRange>(checkedRanges, &RowRange::from),
+            TextArray<RowRange>(checkedRanges, &RowRange::to),
+            TextArray<Row>(checkedRows, &Row::path), TextArray<Row>(checkedRows, &Row::value)}});
+    }
+    calls.push_back(
+        {&kSave,
+         {TextArray(written, &Row::path), TextArray(written, &Row::value), TextArray(removed)}});
+    calls.push_back({&kCommit, {}});
+    std::vector<Result> results;
+    try {
+      results = oneTrip ? Reconnecting([&] {
+        begun = true;
+        return Trip(calls);
+      })
+                        : Trip(calls);
+    } catch (const ServiceError&) {
+      // Whether the commit took place is not certain.
+      kept.Forget();
+      throw;
+    }
     // What ends a transaction that has failed is a rollback, whatever it was sent as.
-    if (std::string_view(PQcmdStatus(results[1].get())) != "COMMIT") {
+    if (std::string_view(PQcmdStatus(results.back().get())) != "COMMIT") {
+      kept.Forget();
       throw ServiceError("PostgreSQL: the transaction was rolled back");
     }
     begun = false;
+    EndTransaction();
+    kept.Update(written, removed);
   }
 
   void Rollback() noexcept override {
     if (begun) PQclear(PQexec(connection.get(), "ROLLBACK"));
     opening.reset();
     begun = false;
+    EndTransaction();
   }
 
  private:
@@ -172,9 +248,9 @@ class PostgresStore final : public Store {
       throw ServiceError("PostgreSQL: the database's encoding must be UTF8");
     }
     Run(kSettings);
-    for (const char* sql : {kBegin.sql, kLock.sql, kCreate, kCommit.sql}) Run(sql);
+    for (const char* sql : {kBegin.sql, kLock.sql, kCreate, kCreateCheck, kCommit.sql}) Run(sql);
     for (const Statement& statement :
-         {kBegin, kLock, kShareLock, kCommit, kRollback, kLoad, kSave, kClaim}) {
+         {kBegin, kLock, kShareLock, kCommit, kRollback, kLoad, kSave, kClaim, kCheck}) {
       Checked(PQprepare(connection.get(), statement.name, statement.sql, 0, nullptr));
     }
     ready = true;
@@ -198,6 +274,24 @@ class PostgresStore final : public Store {
       results = Trip(calls);
     }
     return std::move(results.back());
+  }
+
+  /// Of the rows just read, the ranges that the tree asks for, which ascend within each range.
+  void Keep(std::span<const RowRange> ranges, std::span<const Row> rows) {
+    std::size_t next = 0;
+    for (const RowRange& range : ranges) {
+      const std::size_t first = next;
+      while (next < rows.size() && rows[next].path >= range.from && rows[next].path < range.to) {
+        ++next;
+      }
+      kept.Keep(range, rows.subspan(first, next - first));
+    }
+  }
+
+  void EndTransaction() {
+    claims.reset();
+    checkedRanges.clear();
+    checkedRows.clear();
   }
 
   /// A connection is found dead only by using it; outside a transaction a new one can take over.
@@ -226,6 +320,7 @@ class PostgresStore final : public Store {
     sent = sent && PQpipelineSync(raw) == 1;
     std::vector<Result> results;
     std::string error;
+    bool changed = false;
     for (std::size_t i = 0; sent && i < calls.size(); ++i) {
       Result& result = results.emplace_back(PQgetResult(raw), PQclear);
       // A null result marks the end of each statement's.
@@ -234,6 +329,8 @@ class PostgresStore final : public Store {
       if (error.empty() && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         error = PQresultErrorMessage(result.get());
         if (error.empty()) error = PQerrorMessage(raw);
+        const char* const state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+        changed = state && state == kRowsChanged;
       }
     }
     const bool synced =
@@ -245,6 +342,7 @@ class PostgresStore final : public Store {
       connection.reset();
       ready = false;
     }
+    if (changed && connection) throw RowsChangedMeanwhile("PostgreSQL: rows changed meanwhile");
     if (!error.empty()) throw ServiceError("PostgreSQL: " + error.substr(0, error.find('\n')));
     return results;
   }
@@ -281,6 +379,12 @@ class PostgresStore final : public Store {
   std::optional<Opening> opening;
   /// Whether a transaction is open on the connection.
   bool begun = false;
+  /// Of a transaction begun by `BeginBeside`, as a text[] parameter.
+  std::optional<std::string> claims;
+  /// What such a transaction read from `kept`, to be checked as it commits.
+  std::vector<RowRange> checkedRanges;
+  std::vector<Row> checkedRows;
+  RowCache kept;
 };
 
 /// libpq's messages quote a URL that does not parse, and the host, port and database of one that

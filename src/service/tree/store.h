@@ -73,6 +73,13 @@ class Flushes {
   virtual WriterWaits TakeLongestWaits() = 0;
 };
 
+/// From `Commit` of a store that used rows that it kept from earlier transactions: some of them had
+/// changed meanwhile, and nothing was committed. The same transaction begun again reads them anew.
+class RowsChangedMeanwhile : public ServiceError {
+ public:
+  using ServiceError::ServiceError;
+};
+
 class Store {
  public:
   virtual ~Store() = default;
@@ -84,10 +91,11 @@ class Store {
   /// wait off until the first `Load` or the `Commit`, and then their failures are its own.
   virtual void Begin() = 0;
   /// Like `Begin`, for a transaction that changes only rows of the owners of `claims`: rows that
-  /// nothing else changes without `Begin`. A store that `CommitsSideBySide` lets it wait only for
-  /// `Begin`'s writers and for those that claim one of the same rows, which must exist. If one is
-  /// missing: false, and then nothing has begun; or, in a store that finds it only with the first
-  /// `Load`, the transaction waits as `Begin`'s does before anything is read.
+  /// nothing else changes without `Begin`. Its `Commit` may throw `RowsChangedMeanwhile`. A store
+  /// that `CommitsSideBySide` lets it wait only for `Begin`'s writers and for those that claim one
+  /// of the same rows, which must exist. If one is missing: false, and then nothing has begun; or,
+  /// in a store that finds it only with the first `Load`, the transaction waits as `Begin`'s does
+  /// before anything is read.
   virtual bool BeginBeside(std::span<const std::string> /*claims*/) {
     Begin();
     return true;

@@ -91,11 +91,14 @@ bool IsUnchanged(const std::string* now, const std::optional<std::string>& befor
 
 }  // namespace
 
-Tree::Tree(Store& store, Mode mode) : store(store), writing(mode == Mode::Write) {
+Tree::Tree(Store& store, Mode mode)
+    : store(store), writing(mode == Mode::Write), countsRevisions(writing) {
   if (writing) store.Begin();
 }
 
-Tree::Tree(Store& store, std::span<const Path> claims) : store(store), writing(true) {
+// Rows of players' own never count in `_revisions`.
+Tree::Tree(Store& store, std::span<const Path> claims)
+    : store(store), writing(true), countsRevisions(false) {
   std::vector<std::string> rows;
   for (const Path& claim : claims) rows.push_back(RowPrefix(claim));
   std::ranges::sort(rows);
@@ -124,7 +127,7 @@ void Tree::Fetch(std::span<std::string> prefixes) {
   };
   for (std::string& prefix : prefixes) want(prefix);
   if (ranges.empty()) return;
-  if (writing) {
+  if (countsRevisions) {
     std::string revisions = RowPrefix({kRevisions});
     want(revisions);
   }

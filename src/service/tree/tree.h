@@ -70,6 +70,8 @@ class Tree {
 
   Store& store;
   bool writing;
+  /// Whether the transaction may change what `_revisions` counts, which is then read beforehand.
+  bool countsRevisions;
   int trips = 0;
   /// The row prefixes of the subtrees fetched.
   std::unordered_set<std::string, RowPathHash, std::equal_to<>> fetched;

@@ -49,6 +49,18 @@ Service::Service(std::unique_ptr<Store> store, WallClock clock, WorldLimits limi
 
 void Service::Execute(std::span<Job* const> jobs) {
   KeepCalendar();
+  std::vector<Permits> permits;
+  for (const Job* job : jobs) permits.push_back(job->permits);
+  try {
+    ExecuteOnce(jobs);
+  } catch (const RowsChangedMeanwhile&) {
+    // Decided again on the rows as they are now, which the store then reads.
+    for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i]->permits = permits[i];
+    ExecuteOnce(jobs);
+  }
+}
+
+void Service::ExecuteOnce(std::span<Job* const> jobs) {
   const bool writes = std::ranges::any_of(jobs, &Job::Writes);
   std::vector<Path> claims;
   if (writes && std::ranges::all_of(jobs, &Job::ChangesOwnRecordOnly)) {

@@ -86,6 +86,7 @@ class Service {
   void KeepCalendar();
 
  private:
+  void ExecuteOnce(std::span<Job* const> jobs);
   /// Whether the disk has room for the world to grow.
   bool HasRoom();
 
