@@ -92,9 +92,11 @@ void LogFlusher::After(std::function<void(bool onDisk)> done) {
 
 void LogFlusher::Stop() {
   std::deque<Waiter> dropped;
-  const std::lock_guard lock(mutex);
+  std::unique_lock lock(mutex);
   stopped = true;
   dropped.swap(waiters);
+  // Those being called may still use what their caller is about to end.
+  flushed.wait(lock, [&] { return !delivering; });
 }
 
 WriterWaits LogFlusher::TakeLongestWaits() {
@@ -162,6 +164,7 @@ void LogFlusher::Deliver(std::unique_lock<std::mutex>& lock) {
     ready.clear();
     lock.lock();
     delivering = false;
+    flushed.notify_all();
   }
 }
 

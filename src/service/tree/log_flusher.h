@@ -72,7 +72,7 @@ class LogFlusher final : public Flushes {
   SteadyClock::time_point unflushedSince;
   bool failed = false;
   bool stopped = false;
-  /// Whether the thread is calling waiters, outside the lock.
+  /// Whether the thread is calling waiters, outside the lock; `flushed` tells when it is done.
   bool delivering = false;
   /// Copies begun, and whether one is under way.
   std::uint64_t copies = 0;

@@ -67,7 +67,8 @@ class Flushes {
   /// nothing is waiting, otherwise on a thread of the store's own; always in the order of the
   /// calls.
   virtual void After(std::function<void(bool onDisk)> done) = 0;
-  /// Drops what waits and whatever `After` is given from now on, uncalled.
+  /// Drops what waits and whatever `After` is given from now on, uncalled, once those being called
+  /// have returned. Not to be called from one of them.
   virtual void Stop() = 0;
   /// Since the last call.
   virtual WriterWaits TakeLongestWaits() = 0;
