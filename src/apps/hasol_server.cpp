@@ -40,7 +40,12 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
       .add_option("--network-threads", options.networkThreads,
                   "Threads for the connections (default: the cores less the database's 4)")
       ->check(CLI::Range(1, 1024));
-  program.add_flag("--report-waits", options.reportWaits,
+  program
+      .add_option("--record-writers", options.database.recordWriters,
+                  "PostgreSQL connections that save players' own records side by side")
+      ->check(CLI::Range(1, 256))
+      ->capture_default_str();
+  program.add_flag("--report-waits", options.database.reportWaits,
                    "Log the SQLite writer's longest waits every second, and what for");
 
   AddressAllowances& address = options.perAddress;

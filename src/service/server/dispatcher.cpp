@@ -19,10 +19,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// In requests; keeps a transaction within a few tens of milliseconds.
 constexpr std::size_t kFullGroup = 1024;
-/// Beside the writer, on a store where they commit at the same time: each takes the jobs that
-/// change only the records of its share of the players. Each spends about two thirds of its time
-/// waiting for the database, so that more of them commit more at once.
-constexpr std::size_t kRecordWriters = 8;
 constexpr std::size_t kMaxHeldTableBytes = 128 << 20;
 constexpr auto kWatchInterval = 100ms;
 /// How long a table's reading is handed out again to those who have changed nothing since.
@@ -121,16 +117,16 @@ class TableCache {
 class Dispatcher::Workers {
  public:
   Workers(const StoreOpener& openStore, const WallClock& clock, const WorldLimits& limits,
-          OnChange changed, bool reportWaits)
+          OnChange changed, const DispatcherOptions& options)
       : reader(openStore(), clock, limits),
         writer(openStore(), clock, limits),
         flushes(writer.CommitWithoutFlush()),
         lookout(openStore(), clock, limits),
         tables(Service(openStore(), clock, limits)),
         changed(std::move(changed)),
-        reportWaits(reportWaits && flushes) {
+        reportWaits(options.reportWaits && flushes) {
     if (!writer.CommitsSideBySide()) return;
-    for (std::size_t i = 0; i < kRecordWriters; ++i) {
+    for (int i = 0; i < options.recordWriters; ++i) {
       Service& service =
           *recordWriters.emplace_back(std::make_unique<Service>(openStore(), clock, limits));
       recordLanes.push_back(std::make_unique<Lane<Task>>(
@@ -325,9 +321,9 @@ class Dispatcher::Workers {
 };
 
 Dispatcher::Dispatcher(const StoreOpener& openStore, const WallClock& clock,
-                       const WorldLimits& limits, OnChange changed, bool reportWaits)
-    : workers(
-          std::make_unique<Workers>(openStore, clock, limits, std::move(changed), reportWaits)) {}
+                       const WorldLimits& limits, OnChange changed,
+                       const DispatcherOptions& options)
+    : workers(std::make_unique<Workers>(openStore, clock, limits, std::move(changed), options)) {}
 
 Dispatcher::~Dispatcher() = default;
 

@@ -52,7 +52,7 @@ class Server::Parts {
         chat(options.chat),
         io(NetworkThreads(options)),
         dispatcher(openStore, SystemTime, options.world, std::bind_front(&Parts::Changed, this),
-                   options.reportWaits),
+                   options.database),
         reception{dispatcher, topics, options.rate, limits, chat},
         url(Listen(io, options.listen,
                    {std::bind_front(&AddressLimits::Enter, &limits),

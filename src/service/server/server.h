@@ -23,8 +23,7 @@ struct ServerOptions {
   AddressAllowances perAddress;
   ChatAllowances chat;
   WorldLimits world{.diskReserveBytes = 64 << 20};
-  /// Whether to log, every second, the longest waits of a SQLite world's writer and what for.
-  bool reportWaits = false;
+  DispatcherOptions database;
 };
 
 class Server {
