@@ -235,13 +235,13 @@ class Dispatcher::Workers {
       task->tables.reset();
       answered.push_back(std::move(*task));
     }
-    OnceOnDisk([this, tasks = std::make_shared<std::vector<Task>>(std::move(answered))](
-                   bool onDisk) {
-      if (!onDisk) {
-        for (Task& task : *tasks) task.tables.reset();
-      }
-      answerLane.PushAll(*tasks);
-    });
+    OnceOnDisk(
+        [this, tasks = std::make_shared<std::vector<Task>>(std::move(answered))](bool onDisk) {
+          if (!onDisk) {
+            for (Task& task : *tasks) task.tables.reset();
+          }
+          answerLane.PushAll(*tasks);
+        });
   }
 
   /// Hands the answers to the connections, so that the threads of the database do not spend their
