@@ -1438,11 +1438,15 @@ TEST_F(Front, OneAccountHoldsOnlyItsOwnFewPlaces) {
                 HasSubstr(kAnswered));
   }
   // 20 addresses, each with as many connections as it may hold, all of one account: every place.
-  std::vector<std::string> addresses;
-  for (int i = 0; i < 20; ++i) addresses.push_back(fmt::format("127.0.1.{}", i));
+  // One address after the other, so that they are not cut as openings.
   const std::string key = NewKey();
-  const Crowd crowd(server.url, addresses, 32, [&](int) { return key; });
-  crowd.AwaitSettled();
+  std::deque<Crowd> crowd;
+  for (int i = 0; i < 20; ++i) {
+    crowd
+        .emplace_back(server.url, std::vector{fmt::format("127.0.1.{}", i)}, 32,
+                      [&](int) { return key; })
+        .AwaitSettled();
+  }
 
   std::vector<std::unique_ptr<Stranger>> players;
   for (int i = 0; i < 8; ++i) {
@@ -1459,7 +1463,9 @@ TEST_F(Front, OneAccountHoldsOnlyItsOwnFewPlaces) {
                 HasSubstr("current_version"));
   }
   EXPECT_THAT(GetFrom(server.url, "127.0.4.1", "/time"), StartsWith("HTTP/1.1 200"));
-  EXPECT_LE(crowd.open, 2);
+  int open = 0;
+  for (const Crowd& part : crowd) open += part.open;
+  EXPECT_LE(open, 2);
 }
 
 TEST_F(Front, AFullServerTakesANewcomersPlaceFromWhoeverHoldsMostAndNeverFromALonePlayer) {
@@ -1484,7 +1490,7 @@ TEST_F(Front, AFullServerTakesANewcomersPlaceFromWhoeverHoldsMostAndNeverFromALo
 
   // The account with two places gives up its oldest.
   Stranger newcomer(url, "127.0.0.5");
-  EXPECT_THAT(signIn(newcomer, NewKey()), HasSubstr(kAnswered));
+  ASSERT_THAT(signIn(newcomer, NewKey()), HasSubstr(kAnswered));
   EXPECT_EQ(phone.Hear(), "closed");
   // Now each holds one: the next is turned away before his sign-in makes anything.
   Stranger late(url, "127.0.0.6");
@@ -1606,7 +1612,7 @@ TEST_F(Front, AnAnswerThatIsNotReadIsGivenUp) {
   StalledReader stalled(server.url, "127.0.0.2", ReadTheRanking(key, 16));
   std::this_thread::sleep_for(2500ms);
   const auto [bytes, ended] = stalled.Drain(1s);
-  EXPECT_TRUE(ended);
+  ASSERT_TRUE(ended);
   EXPECT_LT(bytes, 5'000'000u);
   // Its place has come back.
   EXPECT_THAT(SignInFrom(server.url, "127.0.0.2", key), HasSubstr(kAnswered));

@@ -1,7 +1,9 @@
 #include "service/net/websocket.h"
 
 #include <fmt/core.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include <atomic>
@@ -40,6 +42,9 @@ constexpr auto kSilentGameLimit = 60s;
 constexpr auto kAcceptRetry = 100ms;
 /// While the next request waits unread, the other end is looked at this often for a hang-up.
 constexpr auto kWatchInterval = 1s;
+/// While a message is under way or the system still holds some of it, its progress is looked at
+/// this often, or at half the limit if that is shorter.
+constexpr std::chrono::milliseconds kStallTick = 1s;
 /// Files that connections never take: the database's, and those that the libraries open.
 constexpr rlim_t kSpareFiles = 64;
 constexpr std::size_t kMaxAnswerBytes = 256 << 20;
@@ -382,11 +387,9 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
       }
     }
     const bool last = sendingPiece == sending.size();
-    frameStarted = std::chrono::steady_clock::now();
     WatchStall();
     stream.async_write_some(last, beast::span<const asio::const_buffer>(outgoing),
                             [self = shared_from_this(), bytes, last](ErrorCode error, std::size_t) {
-                              self->stallTimer.cancel();
                               if (error) {
                                 self->Close();
                                 return self->FinishSending();
@@ -410,19 +413,53 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     sending.clear();
     outgoing.clear();
     if (auto done = std::exchange(sendingDone, {})) done();
+    // The system may still hold the end of it.
+    WatchStall();
   }
 
-  /// Ends the connection once the frame under way has made no progress for `stallLimit`.
+  /// Ends the connection once what it sends has made no progress for `stallLimit`: neither has a
+  /// frame gone out, nor has the system's queue of what it has taken and the other end has not
+  /// yet acknowledged grown shorter. The queue counts too, since the system keeps a few MB for a
+  /// connection that reads nothing, beyond what the process holds.
   void WatchStall() {
-    const auto progress = std::max(frameStarted, stream.next_layer().lastSent);
-    stallTimer.expires_at(progress + stallLimit);
+    if (stallWatched || closed) return;
+    progress = std::chrono::steady_clock::now();
+    queued = Queued();
+    LookAgain();
+  }
+
+  void LookAgain() {
+    stallWatched = true;
+    stallTimer.expires_after(std::min<std::chrono::milliseconds>(kStallTick, stallLimit / 2));
     stallTimer.async_wait([weak = weak_from_this()](ErrorCode error) {
-      const auto self = weak.lock();
-      if (!self || error) return;
-      const auto progress = std::max(self->frameStarted, self->stream.next_layer().lastSent);
-      if (std::chrono::steady_clock::now() - progress >= self->stallLimit) return self->Close();
-      self->WatchStall();
+      if (const auto self = weak.lock(); self && !error) self->LookAtProgress();
     });
+  }
+
+  void LookAtProgress() {
+    stallWatched = false;
+    if (closed) return;
+    const auto now = std::chrono::steady_clock::now();
+    const std::size_t nowQueued = Queued();
+    if (nowQueued < queued || stream.next_layer().lastSent > progress) progress = now;
+    queued = nowQueued;
+    if (!sendingDone && queued == 0) return;
+    // Without waiting for the other end: what the system holds for it goes at once.
+    if (now - progress >= stallLimit) return Abort();
+    LookAgain();
+  }
+
+  /// What the system holds of what has been sent and not yet acknowledged.
+  std::size_t Queued() {
+    int bytes = 0;
+    if (ioctl(Plain().native_handle(), SIOCOUTQ, &bytes) != 0) return 0;
+    return static_cast<std::size_t>(std::max(bytes, 0));
+  }
+
+  void Abort() {
+    ErrorCode ignored;
+    Plain().set_option(asio::socket_base::linger(true, 0), ignored);
+    Close();
   }
 
   /// While nothing is being read, closes the connection as soon as the other end hangs up. Its
@@ -466,8 +503,11 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
   std::size_t sendingPiece = 0;
   std::size_t sendingOffset = 0;
   std::function<void()> sendingDone;
-  std::chrono::steady_clock::time_point frameStarted;
   std::chrono::milliseconds stallLimit{};
+  /// Of what it sends: when it last went on, and what the system held then.
+  bool stallWatched = false;
+  std::chrono::steady_clock::time_point progress;
+  std::size_t queued = 0;
   std::shared_ptr<const ListenHandlers> handlers;
   std::string peer;
   ListenHandlers::Place place;
