@@ -387,7 +387,9 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
       }
     }
     const bool last = sendingPiece == sending.size();
-    WatchStall();
+    // A message of one frame can only stall behind a long queue, which the end of the last
+    // message has already found.
+    if (!last) WatchStall();
     stream.async_write_some(last, beast::span<const asio::const_buffer>(outgoing),
                             [self = shared_from_this(), bytes, last](ErrorCode error, std::size_t) {
                               if (error) {
@@ -413,14 +415,16 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     sending.clear();
     outgoing.clear();
     if (auto done = std::exchange(sendingDone, {})) done();
-    // The system may still hold the end of it.
-    WatchStall();
+    // The system may still hold much of it.
+    if (!closed && Queued() >= kFrameBytes) WatchStall();
   }
 
   /// Ends the connection once what it sends has made no progress for `stallLimit`: neither has a
   /// frame gone out, nor has the system's queue of what it has taken and the other end has not
   /// yet acknowledged grown shorter. The queue counts too, since the system keeps a few MB for a
-  /// connection that reads nothing, beyond what the process holds.
+  /// connection that reads nothing, beyond what the process holds. Looked at only while a message
+  /// of several frames is under way or the queue holds a frame's worth, so that small messages
+  /// cost no timer.
   void WatchStall() {
     if (stallWatched || closed) return;
     progress = std::chrono::steady_clock::now();
@@ -443,7 +447,7 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     const std::size_t nowQueued = Queued();
     if (nowQueued < queued || stream.next_layer().lastSent > progress) progress = now;
     queued = nowQueued;
-    if (!sendingDone && queued == 0) return;
+    if (!sendingDone && queued < kFrameBytes) return;
     // Without waiting for the other end: what the system holds for it goes at once.
     if (now - progress >= stallLimit) return Abort();
     LookAgain();

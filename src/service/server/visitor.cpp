@@ -237,10 +237,13 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   /// sent costs nothing.
   void Write(Message message, bool isAnswer) {
     writing = true;
-    const double held = HeldBytes(message);
-    if (held > reception.unsentAllowances.perConnection) return End();
-    unsentHeld = reception.unsent.Take(UnsentLevels(), held, CutThis());
-    if (!unsentHeld) return End();
+    // A connection has one message under way, so those of a frame or less hold at most a
+    // frame's worth for each place, and are not counted.
+    if (const double held = HeldBytes(message); held > static_cast<double>(kFrameBytes)) {
+      if (held > reception.unsentAllowances.perConnection) return End();
+      unsentHeld = reception.unsent.Take(UnsentLevels(), held, CutThis());
+      if (!unsentHeld) return End();
+    }
     std::size_t bytes = 0;
     for (const Piece& piece : message) bytes += piece->size();
     Charge(static_cast<double>(bytes) / kBytesOutPerRequest);
