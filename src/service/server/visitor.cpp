@@ -1,5 +1,6 @@
 #include "service/server/visitor.h"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <limits>
@@ -38,9 +39,8 @@ double HeldBytes(const Message& message) {
   std::vector<const std::string*> pieces;
   pieces.reserve(message.size());
   for (const Piece& piece : message) pieces.push_back(piece.get());
-  std::ranges::sort(pieces);
-  const auto [repeated, end] = std::ranges::unique(pieces);
-  pieces.erase(repeated, end);
+  std::sort(pieces.begin(), pieces.end());
+  pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
   double bytes = 0;
   for (const std::string* piece : pieces) bytes += static_cast<double>(piece->size());
   return bytes;
