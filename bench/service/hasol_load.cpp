@@ -16,6 +16,7 @@
 #include "echo_server.h"
 #include "probe.h"
 #include "service/world/keys.h"
+#include "stalled.h"
 
 namespace hasol::load {
 namespace {
@@ -34,6 +35,8 @@ struct Options {
   std::filesystem::path meetingPlace;
   int generators = 1;
   int threads = 2;
+  int perAddress = 32;
+  int reads = 5;
 };
 
 constexpr auto kMeetingPatience = 30min;
@@ -93,6 +96,16 @@ void MeasureAttack(const Options& options) {
              static_cast<double>(waits.readings) / options.seconds);
 }
 
+/// Prints how many of the stalled readers the server had ended after `seconds`.
+void MeasureStalled(const Options& options) {
+  const std::vector<Resident> residents = Populate(*OpenStore(options.store), options.players);
+  const StalledCount count =
+      HoldStalledReaders(options.urls.front(), residents, options.perAddress, options.reads,
+                         std::chrono::seconds(options.seconds));
+  fmt::print("{} readers, {} of them ended by the server; TCP then held {:.0f} MB\n", count.opened,
+             count.ended, count.tcpMegabytes);
+}
+
 void MeasureServer(const Options& options) {
   const std::unique_ptr<Store> store = OpenStore(options.store);
   // The prober's two are numbered after the players of all load generators.
@@ -148,8 +161,9 @@ int main(int argc, char** argv) {
   program
       .add_option("MODE", options.mode,
                   "play prints a row of the table in ./run; waves and rewrites the waits of an "
-                  "honest game beside attackers (see attacks.h); the others, answers per second")
-      ->check(CLI::IsMember({"play", "reads", "writes", "echo", "waves", "rewrites"}))
+                  "honest game beside attackers (see attacks.h); stalled holds readers that never "
+                  "read their answers (./stalled); the others, answers per second")
+      ->check(CLI::IsMember({"play", "reads", "writes", "echo", "waves", "rewrites", "stalled"}))
       ->required();
   program
       .add_option("--server", options.urls, "The server's URL; given twice, the players are split")
@@ -171,9 +185,15 @@ int main(int argc, char** argv) {
       .add_option("--threads", options.threads,
                   "Threads that play the players, each its share; at least one for each server")
       ->check(CLI::Range(1, 64));
+  program.add_option("--per-address", options.perAddress, "Stalled readers of one address")
+      ->check(CLI::Range(1, 1'000'000));
+  program
+      .add_option("--reads", options.reads, "Readings of the list of players in a stalled batch")
+      ->check(CLI::Range(1, 100));
   return hasol::RunProgram(program, argc, argv, [&] {
     if (options.mode == "echo") return MeasureEcho(options);
     if (options.mode == "waves" || options.mode == "rewrites") return MeasureAttack(options);
+    if (options.mode == "stalled") return MeasureStalled(options);
     MeasureServer(options);
   });
 }

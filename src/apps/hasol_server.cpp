@@ -33,6 +33,40 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
                   "Share of --max-connections that connections not yet signed in may hold")
       ->check(CLI::Range(0.0, 1.0))
       ->capture_default_str();
+  program
+      .add_option_function<double>(
+          "--stall-seconds",
+          [&listen](double seconds) {
+            listen.stallLimit =
+                std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+          },
+          "End a connection whose message makes no progress for so long (default: 20)")
+      ->check(CLI::Range(0.1, 86400.0));
+  program
+      .add_option("--connections-per-account", options.connectionsPerAccount,
+                  "Connections that one account may hold at once; one more that signs in ends "
+                  "its oldest")
+      ->check(CLI::Range(1, 1'000'000))
+      ->capture_default_str();
+  UnsentAllowances& unsent = options.unsent;
+  program
+      .add_option_function<double>(
+          "--unsent-mib-per-connection",
+          [&unsent](double mib) { unsent.perConnection = mib * 1024 * 1024; },
+          "MiB of a message not yet sent that one connection may hold (default: 32)")
+      ->check(CLI::Range(0.0, 1e9));
+  program
+      .add_option_function<double>(
+          "--unsent-mib-per-address",
+          [&unsent](double mib) { unsent.perAddress = mib * 1024 * 1024; },
+          "MiB of messages not yet sent that the connections of one address may hold; an IPv6 "
+          "/56 twice as much, a /48 four times (default: 64)")
+      ->check(CLI::Range(0.0, 1e9));
+  program
+      .add_option_function<double>(
+          "--unsent-mib", [&unsent](double mib) { unsent.whole = mib * 1024 * 1024; },
+          "MiB of messages not yet sent that all connections may hold (default: 1024)")
+      ->check(CLI::Range(0.0, 1e9));
   program.add_option("--rate", options.rate, "Requests per second of one connection")
       ->check(CLI::Range(1, 1'000'000))
       ->capture_default_str();

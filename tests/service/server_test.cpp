@@ -9,6 +9,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
+#include <boost/asio/read_until.hpp>
 #include <boost/asio/write.hpp>
 #include <csignal>
 #include <cstdlib>
@@ -769,18 +770,28 @@ TEST_F(Front, LargeMessagesAreCompressedOnlyWhereBothEndsOfferItAndArriveTheSame
   }
 }
 
-TEST_F(Front, AConnectionBeyondItsRateWaitsAndOneBeyondTheLimitIsTurnedAway) {
-  const Server server = Serve({.listen = {.maxConnections = 2, .openingShare = 1}, .rate = 1});
+TEST_F(Front, AConnectionBeyondItsRateWaitsAndANewcomerToAFullServerCutsTheOldestOpening) {
+  const Server server = Serve({.listen = {.maxConnections = 3, .openingShare = 1}, .rate = 1});
   const std::string flood = EncodeBatch({1, std::vector<Request>(500, {Request::Kind::Read})});
   Stranger greedy(server.Url());
   greedy.Say(flood);
   greedy.channel->Write({MakePiece(flood)}, [] {});
-  greedy.channel->Read([](auto) { ADD_FAILURE() << "answered beyond the rate"; });
+  std::string heard;
+  greedy.channel->Read(
+      [&](std::optional<std::string_view> answer) { heard = answer.value_or("closed"); });
 
   Player player = Start("a", server.Url());
   EXPECT_TRUE(player.Read("Version").Ok());
+  Stranger waiting(server.Url());
   greedy.io.run_for(std::chrono::milliseconds(200));
-  EXPECT_EQ(Stranger(server.Url()).channel, nullptr);
+  EXPECT_EQ(heard, "");
+  // All three places are held: the newest comes in, and the greedy one, the oldest that has not
+  // signed in, goes.
+  const Stranger newcomer(server.Url());
+  EXPECT_NE(newcomer.channel, nullptr);
+  greedy.io.run_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(heard, "closed");
+  EXPECT_TRUE(player.Read("Version").Ok());
 }
 
 TEST_F(Front, WhatASubscriptionSendsCountsAgainstTheRate) {
@@ -1354,9 +1365,9 @@ TEST_F(Front, AFloodLeavesTheServerTheFilesThatItNeeds) {
   };
   {
     BareConnections flood(server.url, "127.0.0.2", kFiles + 100);
-    // Turned away at once, rather than left to wait for a file.
-    EXPECT_TRUE(flood.IsClosed(flood.Count() - 1));
-    EXPECT_TRUE(flood.IsOpen(0));
+    // The newest cut the oldest, or are turned away at once while those still hold their files,
+    // rather than left to wait for a file.
+    EXPECT_TRUE(flood.IsClosed(0));
     EXPECT_LT(openFiles(), kFiles);
     EXPECT_TRUE(player.Write(player.Record("14_gold"), Text("1")).Ok());
   }
@@ -1458,6 +1469,268 @@ TEST_F(Front, OneAddressLooksUpOnlySoManyCoupons) {
   Player player = Start("a", url);
   player.Join("갑");
   EXPECT_EQ(player.Get("/coupon/find/ABCDEFGHIJKLMNO"), "3");
+}
+
+/// Connections that sign in and then stay, answering pings, on a thread of their own.
+class Crowd {
+ public:
+  /// `count` connections from each address; the nth of all signs in with `keyOf(n)`.
+  Crowd(const std::string& url, const std::vector<std::string>& addresses, int count,
+        const std::function<std::string(int)>& keyOf)
+      : expected(static_cast<int>(addresses.size()) * count) {
+    int n = 0;
+    for (const std::string& from : addresses) {
+      Dialer& dialer = *dialers.emplace_back(MakeDialer(io, url, from, false));
+      for (int i = 0; i < count; ++i) {
+        dialer.Dial([this, key = keyOf(n++)](std::shared_ptr<Channel> channel, const std::string&) {
+          if (!channel) return void(++settled);
+          channel->Write({MakePiece(EncodeBatch({1, {{Request::Kind::SignIn, key}}}))},
+                         [this, channel] {
+                           channel->Read([this, channel](std::optional<std::string_view> a) {
+                             if (a && a->find(kAnswered) != std::string::npos) {
+                               ++open;
+                               Stay(channel);
+                             }
+                             ++settled;
+                           });
+                         });
+        });
+      }
+    }
+    thread = std::jthread([this](const std::stop_token& stop) {
+      while (!stop.stop_requested()) io.run_for(50ms);
+    });
+  }
+
+  /// Once every connection has signed in or failed to.
+  void AwaitSettled() const {
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (settled < expected && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_EQ(settled, expected);
+  }
+
+  /// Of those that signed in, still open.
+  std::atomic<int> open = 0;
+
+ private:
+  void Stay(const std::shared_ptr<Channel>& channel) {
+    channel->Read([this, channel](std::optional<std::string_view> message) {
+      message ? Stay(channel) : void(--open);
+    });
+  }
+
+  boost::asio::io_context io;
+  std::vector<std::unique_ptr<Dialer>> dialers;
+  const int expected;
+  std::atomic<int> settled = 0;
+  std::jthread thread;
+};
+
+TEST_F(Front, OneAccountHoldsOnlyItsOwnFewPlaces) {
+  ServerProcess server(database, "--max-connections 640");
+  std::vector<std::string> returning;
+  for (int i = 0; i < 3; ++i) {
+    returning.push_back(NewKey());
+    ASSERT_THAT(SignInFrom(server.url, fmt::format("127.0.3.{}", i), returning.back()),
+                HasSubstr(kAnswered));
+  }
+  // 20 addresses, each with as many connections as it may hold, all of one account: every place.
+  // One address after the other, so that they are not cut as openings.
+  const std::string key = NewKey();
+  std::deque<Crowd> crowd;
+  for (int i = 0; i < 20; ++i) {
+    crowd
+        .emplace_back(server.url, std::vector{fmt::format("127.0.1.{}", i)}, 32,
+                      [&](int) { return key; })
+        .AwaitSettled();
+  }
+
+  std::vector<std::unique_ptr<Stranger>> players;
+  for (int i = 0; i < 8; ++i) {
+    auto& player =
+        players.emplace_back(std::make_unique<Stranger>(server.url, fmt::format("127.0.2.{}", i)));
+    ASSERT_NE(player->channel, nullptr) << i;
+    EXPECT_THAT(
+        player->Say(EncodeBatch({1, {{Request::Kind::SignIn, i < 3 ? returning[i] : NewKey()}}})),
+        HasSubstr(kAnswered))
+        << i;
+  }
+  for (const auto& player : players) {
+    EXPECT_THAT(player->Say(EncodeBatch({2, {{Request::Kind::Read, "Version"}}})),
+                HasSubstr("current_version"));
+  }
+  EXPECT_THAT(GetFrom(server.url, "127.0.4.1", "/time"), StartsWith("HTTP/1.1 200"));
+  int open = 0;
+  for (const Crowd& part : crowd) open += part.open;
+  EXPECT_LE(open, 2);
+}
+
+TEST_F(Front, AFullServerTakesANewcomersPlaceFromWhoeverHoldsMostAndNeverFromALonePlayer) {
+  // Three places for those who have signed in.
+  const Server server = Serve({.listen = {.maxConnections = 4}});
+  const std::string url = server.Url();
+  const auto signIn = [](Stranger& game, const std::string& key) {
+    return game.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}}));
+  };
+  const auto plays = [](Stranger& game) {
+    return game.Say(EncodeBatch({2, {{Request::Kind::Read, "Version"}}})).find("current_version") !=
+           std::string::npos;
+  };
+  const std::string twoDevices = NewKey();
+  // One after the other, since only one place is for those who have not signed in.
+  Stranger phone(url, "127.0.0.2");
+  EXPECT_THAT(signIn(phone, twoDevices), HasSubstr(kAnswered));
+  Stranger tablet(url, "127.0.0.3");
+  EXPECT_THAT(signIn(tablet, twoDevices), HasSubstr(kAnswered));
+  Stranger other(url, "127.0.0.4");
+  EXPECT_THAT(signIn(other, NewKey()), HasSubstr(kAnswered));
+
+  // The account with two places gives up its oldest.
+  Stranger newcomer(url, "127.0.0.5");
+  ASSERT_THAT(signIn(newcomer, NewKey()), HasSubstr(kAnswered));
+  EXPECT_EQ(phone.Hear(), "closed");
+  // Now each holds one: the next is turned away before his sign-in makes anything.
+  Stranger late(url, "127.0.0.6");
+  const std::string key = NewKey();
+  EXPECT_EQ(signIn(late, key), "closed");
+  EXPECT_FALSE(admin.Get("users/" + UserIdOf(key)).Exists());
+  EXPECT_TRUE(plays(tablet));
+  EXPECT_TRUE(plays(other));
+  EXPECT_TRUE(plays(newcomer));
+}
+
+/// Sign-in and `reads` readings of the ranking, in one batch.
+std::string ReadTheRanking(const std::string& key, int reads) {
+  Batch batch{1, {{Request::Kind::SignIn, key}}};
+  for (int i = 0; i < reads; ++i) {
+    batch.requests.push_back({Request::Kind::Read, "StageRank/all_rank", Text("storyScore")});
+  }
+  return EncodeBatch(batch);
+}
+
+TEST_F(Front, AGameThatHangsUpGivesBackItsPlaceAtOnceAndPaysOnlyForWhatWasSent) {
+  FillTheRanking(admin, 2000);
+  ServerProcess server(database,
+                       "--connections-per-address 1 --burst-mib-per-address 1 "
+                       "--kib-per-second-per-address 2048");
+  const std::string key = NewKey();
+  ASSERT_THAT(SignInFrom(server.url, "127.0.0.9", key), HasSubstr(kAnswered));
+  // About 5 MB, five times the burst.
+  const std::string heavy = ReadTheRanking(key, 16);
+  for (const bool readsFirst : {false, true}) {
+    {
+      Stranger game(server.url, "127.0.0.2");
+      ASSERT_NE(game.channel, nullptr) << readsFirst;
+      if (readsFirst) {
+        EXPECT_GT(game.Say(heavy).size(), 5'000'000u);
+      } else {
+        bool written = false;
+        game.channel->Write({MakePiece(heavy)}, [&] { written = true; });
+        while (!written) game.io.run_one();
+      }
+      game.channel->Close();
+    }
+    // The next one of the address comes in at once, where its budget would have kept the place
+    // for seconds.
+    std::this_thread::sleep_for(100ms);
+    Stranger next(server.url, "127.0.0.2");
+    ASSERT_NE(next.channel, nullptr) << readsFirst;
+    EXPECT_THAT(next.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}})), HasSubstr(kAnswered));
+  }
+
+  // One answer goes out within the budget too: the burst and a second's rate, about 3.2 MB, not
+  // all 5 MB.
+  Stranger reader(server.url, "127.0.0.3");
+  const std::uint64_t before = CountedWireBytes().received;
+  reader.channel->Write({MakePiece(heavy)}, [] {});
+  reader.channel->Read([](auto) {});
+  reader.io.run_for(1s);
+  const std::uint64_t received = CountedWireBytes().received - before;
+  EXPECT_GT(received, 2'000'000u);
+  EXPECT_LT(received, 4'500'000u);
+}
+
+/// A game that sends one batch and then reads nothing, with the smallest window that the system
+/// allows, so that an answer stays in the server.
+class StalledReader {
+ public:
+  StalledReader(const std::string& url, const std::string& from, const std::string& batch)
+      : socket(io) {
+    const Address server = *ParseUrl(url);
+    socket.open(boost::asio::ip::tcp::v4());
+    socket.set_option(boost::asio::socket_base::receive_buffer_size(4096));
+    socket.bind({boost::asio::ip::make_address(from), 0});
+    socket.connect({boost::asio::ip::make_address(server.host),
+                    static_cast<unsigned short>(std::stoi(server.port))});
+    const std::string upgrade =
+        "GET / HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    boost::asio::write(socket, boost::asio::buffer(upgrade));
+    std::string reply;
+    boost::asio::read_until(socket, boost::asio::dynamic_buffer(reply), "\r\n\r\n");
+    // A masked text frame of up to 64 KiB, with a mask of zeros.
+    std::string frame = "\x81";
+    frame += static_cast<char>(0x80 | 126);
+    frame += static_cast<char>(batch.size() >> 8);
+    frame += static_cast<char>(batch.size() & 0xff);
+    frame += std::string(4, '\0') + batch;
+    boost::asio::write(socket, boost::asio::buffer(frame));
+  }
+
+  /// Reads all that comes for up to `limit`: the bytes, and whether the server ended it.
+  std::pair<std::size_t, bool> Drain(std::chrono::milliseconds limit) {
+    socket.non_blocking(true);
+    std::size_t bytes = 0;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::vector<char> buffer(1 << 16);
+    while (std::chrono::steady_clock::now() < end) {
+      boost::system::error_code error;
+      const std::size_t read = socket.read_some(boost::asio::buffer(buffer), error);
+      bytes += read;
+      if (error == boost::asio::error::would_block) {
+        std::this_thread::sleep_for(5ms);
+      } else if (error) {
+        return {bytes, true};
+      }
+    }
+    return {bytes, false};
+  }
+
+ private:
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::socket socket;
+};
+
+TEST_F(Front, AnAnswerThatIsNotReadIsGivenUp) {
+  FillTheRanking(admin, 2000);
+  ServerProcess server(database, "--stall-seconds 1 --connections-per-address 1");
+  const std::string key = NewKey();
+  ASSERT_THAT(SignInFrom(server.url, "127.0.0.9", key), HasSubstr(kAnswered));
+  StalledReader stalled(server.url, "127.0.0.2", ReadTheRanking(key, 16));
+  std::this_thread::sleep_for(2500ms);
+  const auto [bytes, ended] = stalled.Drain(1s);
+  ASSERT_TRUE(ended);
+  EXPECT_LT(bytes, 5'000'000u);
+  // Its place has come back.
+  EXPECT_THAT(SignInFrom(server.url, "127.0.0.2", key), HasSubstr(kAnswered));
+}
+
+TEST_F(Front, AnAnswerBeyondWhatItsConnectionOrAddressMayHoldEndsTheConnection) {
+  FillTheRanking(admin, 2000);
+  for (const bool ofTheAddress : {false, true}) {
+    ServerOptions options;
+    (ofTheAddress ? options.unsent.perAddress : options.unsent.perConnection) = 300'000;
+    const Server server = Serve(options);
+    Stranger game(server.Url());
+    const std::string key = NewKey();
+    EXPECT_THAT(game.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}})), HasSubstr(kAnswered));
+    // About 400 KB, once however often it is read.
+    EXPECT_EQ(game.Say(ReadTheRanking(key, 4)), "closed") << ofTheAddress;
+    EXPECT_THAT(Stranger(server.Url()).Say(EncodeBatch({1, {{Request::Kind::Read, "Version"}}})),
+                HasSubstr("current_version"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "service/net/websocket.h"
 
 #include <fmt/core.h>
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include <atomic>
@@ -37,6 +40,11 @@ constexpr auto kOpeningLimit = 10s;
 constexpr auto kSilentServerLimit = 10s;
 constexpr auto kSilentGameLimit = 60s;
 constexpr auto kAcceptRetry = 100ms;
+/// While the next request waits unread, the other end is looked at this often for a hang-up.
+constexpr auto kWatchInterval = 1s;
+/// While a message is under way or the system still holds some of it, its progress is looked at
+/// this often, or at half the limit if that is shorter.
+constexpr std::chrono::milliseconds kStallTick = 1s;
 /// Files that connections never take: the database's, and those that the libraries open.
 constexpr rlim_t kSpareFiles = 64;
 constexpr std::size_t kMaxAnswerBytes = 256 << 20;
@@ -73,23 +81,30 @@ struct Transport {
 
   template <typename Buffers, typename Handler>
   void async_write_some(const Buffers& buffers, Handler&& handler) {
-    auto counted = Counted(bytesSent, std::forward<Handler>(handler));
+    auto counted = Counted(bytesSent, std::forward<Handler>(handler), &lastSent);
     if (tls) return tls->async_write_some(buffers, std::move(counted));
     socket.async_write_some(buffers, std::move(counted));
   }
 
-  /// The handler, run where it would have been, after adding the bytes to `count`.
+  /// The handler, run where it would have been, after adding the bytes to `count` and, if any
+  /// went, noting the time in `progress`.
   template <typename Handler>
-  auto Counted(std::atomic<std::uint64_t>& count, Handler&& handler) {
+  auto Counted(std::atomic<std::uint64_t>& count, Handler&& handler,
+               std::chrono::steady_clock::time_point* progress = nullptr) {
     const auto executor = asio::get_associated_executor(handler, socket.get_executor());
-    return asio::bind_executor(executor, [&count, handler = std::forward<Handler>(handler)](
-                                             ErrorCode error, std::size_t bytes) mutable {
-      count.fetch_add(bytes, std::memory_order_relaxed);
-      std::move(handler)(error, bytes);
-    });
+    return asio::bind_executor(executor,
+                               [&count, progress, handler = std::forward<Handler>(handler)](
+                                   ErrorCode error, std::size_t bytes) mutable {
+                                 count.fetch_add(bytes, std::memory_order_relaxed);
+                                 if (progress && bytes > 0)
+                                   *progress = std::chrono::steady_clock::now();
+                                 std::move(handler)(error, bytes);
+                               });
   }
 
   Socket socket;
+  /// When the last bytes went out; only on the connection's strand.
+  std::chrono::steady_clock::time_point lastSent;
   std::optional<ssl::stream<Socket&>> tls;
 };
 
@@ -121,16 +136,23 @@ class Openings {
  public:
   explicit Openings(long most) : most(std::max(1L, most)) {}
 
-  /// Its number, for `Remove`, and the oldest one that it cuts, if any.
-  std::pair<std::uint64_t, std::shared_ptr<Connection>> Add(std::weak_ptr<Connection> connection) {
+  /// Its number, for `Remove`, and the oldest one that it cuts, if any: when they hold all that
+  /// they may, or when the server is `full` and one of them has to make room for it.
+  std::pair<std::uint64_t, std::shared_ptr<Connection>> Add(std::weak_ptr<Connection> connection,
+                                                            bool full) {
     const std::lock_guard lock(mutex);
     std::shared_ptr<Connection> cut;
-    while (static_cast<long>(held.size()) >= most && !cut) {
+    while ((static_cast<long>(held.size()) >= most || (full && !held.empty())) && !cut) {
       cut = held.begin()->second.lock();
       held.erase(held.begin());
     }
     held.emplace(next, std::move(connection));
     return {next++, std::move(cut)};
+  }
+
+  bool Empty() {
+    const std::lock_guard lock(mutex);
+    return held.empty();
   }
 
   /// Of one that has ended its opening or its life; once is enough.
@@ -154,6 +176,9 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
   Connection(Socket socket, ssl::context* context, bool deflate)
       : strand(socket.get_executor()),
         openingTimer(strand),
+        watchTimer(strand),
+        paceTimer(strand),
+        stallTimer(strand),
         stream(std::move(socket), context),
         deflate(deflate) {}
 
@@ -193,12 +218,15 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
     opening = number;
   }
 
-  /// `seat` and `place` are held for as long as the connection lives.
+  /// `seat` and `place` are held until the connection ends.
   void OpenAsServer(std::shared_ptr<const ListenHandlers> seat, std::string from,
-                    ListenHandlers::Place place, std::chrono::milliseconds openingLimit) {
+                    ListenHandlers::Place place, std::chrono::milliseconds openingLimit,
+                    std::chrono::milliseconds stallLimit) {
+    serving = true;
     handlers = std::move(seat);
     peer = std::move(from);
     this->place = std::move(place);
+    this->stallLimit = stallLimit;
     Prepare(beast::role_type::server, openingLimit, kSilentGameLimit, kMaxBatchBytes);
     // Unmasked and unfragmented, a message that is not compressed goes out straight from its
     // pieces.
@@ -211,15 +239,29 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
   void Read(std::function<void(std::optional<std::string_view>)> done) override {
     buffer.clear();
     if (buffer.capacity() > kKeptBufferBytes) buffer.shrink_to_fit();
+    reading = true;
     stream.async_read(
         buffer, [self = shared_from_this(), done = std::move(done)](ErrorCode error, std::size_t) {
-          if (error) return done(std::nullopt);
+          self->reading = false;
+          if (error) {
+            self->Close();
+            return done(std::nullopt);
+          }
+          // Until the next read, which may wait long for the answer and its pace.
+          if (self->serving) self->Watch();
           const auto data = self->buffer.data();
           done(std::string_view(static_cast<const char*>(data.data()), data.size()));
         });
   }
 
   void Write(Message message, std::function<void()> done) override {
+    if (serving) {
+      sending = std::move(message);
+      sendingPiece = 0;
+      sendingOffset = 0;
+      sendingDone = std::move(done);
+      return SendFrame();
+    }
     outgoing.clear();
     for (const Piece& piece : message) outgoing.push_back(asio::buffer(*piece));
     stream.async_write(beast::span<const asio::const_buffer>(outgoing),
@@ -230,9 +272,24 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
                        });
   }
 
+  /// Lets go at once of all that the connection holds, though those who serve it may keep it a
+  /// while longer.
   void Close() override {
+    if (std::exchange(closed, true)) return;
     ErrorCode ignored;
     Plain().close(ignored);
+    watchTimer.cancel();
+    paceTimer.cancel();
+    stallTimer.cancel();
+    EndOpening();
+    place.reset();
+    handlers.reset();
+    if (ended) asio::post(strand, std::exchange(ended, {}));
+  }
+
+  void WhenEnded(std::function<void()> done) override {
+    if (closed) return asio::post(strand, std::move(done));
+    ended = std::move(done);
   }
 
   const std::string& Peer() const override { return peer; }
@@ -284,10 +341,11 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
 
   void Route(const HttpRequest& request) {
     const auto self = shared_from_this();
+    if (!handlers) return;
     if (websocket::is_upgrade(request)) {
       // The opening goes on until the game has signed in.
       stream.async_accept(request, [self](ErrorCode error) {
-        if (!error) self->handlers->opened(self);
+        if (!error && self->handlers) self->handlers->opened(self);
       });
     } else if (request.method() == http::verb::get) {
       handlers->get(peer, request.target(), [self](WebReply reply) {
@@ -311,12 +369,149 @@ class Connection final : public Channel, public std::enable_shared_from_this<Con
                       [self = shared_from_this(), response](ErrorCode, std::size_t) {});
   }
 
+  /// Sends the next frame of `sending`, and when it has gone, the next one once the peer's pace
+  /// allows it.
+  void SendFrame() {
+    if (closed) return FinishSending();
+    outgoing.clear();
+    std::size_t bytes = 0;
+    while (sendingPiece < sending.size() && bytes < kFrameBytes) {
+      const std::string& piece = *sending[sendingPiece];
+      const std::size_t taken = std::min(piece.size() - sendingOffset, kFrameBytes - bytes);
+      outgoing.push_back(asio::buffer(piece.data() + sendingOffset, taken));
+      bytes += taken;
+      sendingOffset += taken;
+      if (sendingOffset == piece.size()) {
+        ++sendingPiece;
+        sendingOffset = 0;
+      }
+    }
+    const bool last = sendingPiece == sending.size();
+    // A message of one frame can only stall behind a long queue, which the end of the last
+    // message has already found.
+    if (!last) WatchStall();
+    stream.async_write_some(last, beast::span<const asio::const_buffer>(outgoing),
+                            [self = shared_from_this(), bytes, last](ErrorCode error, std::size_t) {
+                              if (error) {
+                                self->Close();
+                                return self->FinishSending();
+                              }
+                              // What has gone out whole is let go of, so that memory comes back as
+                              // it goes.
+                              for (std::size_t i = 0; i < self->sendingPiece; ++i)
+                                self->sending[i].reset();
+                              const auto now = std::chrono::steady_clock::now();
+                              const auto allowed = self->handlers && self->handlers->sent
+                                                       ? self->handlers->sent(self->peer, bytes)
+                                                       : now;
+                              if (last) return self->FinishSending();
+                              if (allowed <= now) return self->SendFrame();
+                              self->paceTimer.expires_at(allowed);
+                              self->paceTimer.async_wait([self](ErrorCode) { self->SendFrame(); });
+                            });
+  }
+
+  void FinishSending() {
+    sending.clear();
+    outgoing.clear();
+    if (auto done = std::exchange(sendingDone, {})) done();
+    // The system may still hold much of it.
+    if (!closed && Queued() >= kFrameBytes) WatchStall();
+  }
+
+  /// Ends the connection once what it sends has made no progress for `stallLimit`: neither has a
+  /// frame gone out, nor has the system's queue of what it has taken and the other end has not
+  /// yet acknowledged grown shorter. The queue counts too, since the system keeps a few MB for a
+  /// connection that reads nothing, beyond what the process holds. Looked at only while a message
+  /// of several frames is under way or the queue holds a frame's worth, so that small messages
+  /// cost no timer.
+  void WatchStall() {
+    if (stallWatched || closed) return;
+    progress = std::chrono::steady_clock::now();
+    queued = Queued();
+    LookAgain();
+  }
+
+  void LookAgain() {
+    stallWatched = true;
+    stallTimer.expires_after(std::min<std::chrono::milliseconds>(kStallTick, stallLimit / 2));
+    stallTimer.async_wait([weak = weak_from_this()](ErrorCode error) {
+      if (const auto self = weak.lock(); self && !error) self->LookAtProgress();
+    });
+  }
+
+  void LookAtProgress() {
+    stallWatched = false;
+    if (closed) return;
+    const auto now = std::chrono::steady_clock::now();
+    const std::size_t nowQueued = Queued();
+    if (nowQueued < queued || stream.next_layer().lastSent > progress) progress = now;
+    queued = nowQueued;
+    if (!sendingDone && queued < kFrameBytes) return;
+    // Without waiting for the other end: what the system holds for it goes at once.
+    if (now - progress >= stallLimit) return Abort();
+    LookAgain();
+  }
+
+  /// What the system holds of what has been sent and not yet acknowledged.
+  std::size_t Queued() {
+    int bytes = 0;
+    if (ioctl(Plain().native_handle(), SIOCOUTQ, &bytes) != 0) return 0;
+    return static_cast<std::size_t>(std::max(bytes, 0));
+  }
+
+  void Abort() {
+    ErrorCode ignored;
+    Plain().set_option(asio::socket_base::linger(true, 0), ignored);
+    Close();
+  }
+
+  /// While nothing is being read, closes the connection as soon as the other end hangs up. Its
+  /// next request may already wait unread, after which a hang-up is looked for now and then.
+  void Watch() {
+    if (watching || reading || closed) return;
+    pollfd look{Plain().native_handle(), POLLIN | POLLRDHUP, 0};
+    if (poll(&look, 1, 0) < 0) return;
+    if ((look.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) return Close();
+    watching = true;
+    const auto again = [weak = weak_from_this()](ErrorCode error) {
+      const auto self = weak.lock();
+      if (!self) return;
+      self->watching = false;
+      if (!error) self->Watch();
+    };
+    if ((look.revents & POLLIN) != 0) {
+      watchTimer.expires_after(kWatchInterval);
+      return watchTimer.async_wait(again);
+    }
+    Plain().async_wait(tcp::socket::wait_read, again);
+  }
+
   const Strand strand;
   asio::steady_timer openingTimer;
+  asio::steady_timer watchTimer;
+  asio::steady_timer paceTimer;
+  asio::steady_timer stallTimer;
   websocket::stream<Transport, true> stream;
   bool deflate;
   beast::flat_buffer buffer;
   std::vector<asio::const_buffer> outgoing;
+  /// On a server's side.
+  bool serving = false;
+  bool closed = false;
+  bool reading = false;
+  bool watching = false;
+  std::function<void()> ended;
+  /// The message under way on a server's side, and how far it has gone.
+  Message sending;
+  std::size_t sendingPiece = 0;
+  std::size_t sendingOffset = 0;
+  std::function<void()> sendingDone;
+  std::chrono::milliseconds stallLimit{};
+  /// Of what it sends: when it last went on, and what the system held then.
+  bool stallWatched = false;
+  std::chrono::steady_clock::time_point progress;
+  std::size_t queued = 0;
   std::shared_ptr<const ListenHandlers> handlers;
   std::string peer;
   ListenHandlers::Place place;
@@ -383,6 +578,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
         openings(std::make_shared<Openings>(
             static_cast<long>(static_cast<double>(maxConnections) * options.openingShare))),
         openingLimit(options.openingLimit),
+        stallLimit(options.stallLimit),
         deflate(options.deflate),
         handlers(std::make_shared<const ListenHandlers>(std::move(handlers))) {
     if (options.certificate.empty()) return;
@@ -428,7 +624,11 @@ class Listener : public std::enable_shared_from_this<Listener> {
   long Connections() const { return handlers.use_count() - 1; }
 
   void Admit(Socket socket) {
-    if (Connections() >= maxConnections) return;
+    const long connections = Connections();
+    // Those that are being cut still hold their files for a moment.
+    if (connections >= maxConnections + static_cast<long>(kSpareFiles / 4)) return;
+    const bool full = connections >= maxConnections;
+    if (full && openings->Empty()) return;
     ErrorCode error;
     const tcp::endpoint endpoint = socket.remote_endpoint(error);
     if (error) return;
@@ -437,16 +637,18 @@ class Listener : public std::enable_shared_from_this<Listener> {
     if (handlers->admit && !place) return;
     const Strand strand = socket.get_executor();
     const auto connection = std::make_shared<Connection>(std::move(socket), context.get(), deflate);
-    auto [number, cut] = openings->Add(connection);
+    auto [number, cut] = openings->Add(connection, full);
     connection->CountAmong(openings, number);
     if (cut) {
       const asio::any_io_executor its = cut->Executor();
       asio::post(its, [cut = std::move(cut)] { cut->Close(); });
     }
-    asio::dispatch(strand, [connection, handlers = handlers, peer = std::move(peer),
-                            place = std::move(place), limit = openingLimit]() mutable {
-      connection->OpenAsServer(std::move(handlers), std::move(peer), std::move(place), limit);
-    });
+    asio::dispatch(
+        strand, [connection, handlers = handlers, peer = std::move(peer), place = std::move(place),
+                 opening = openingLimit, stall = stallLimit]() mutable {
+          connection->OpenAsServer(std::move(handlers), std::move(peer), std::move(place), opening,
+                                   stall);
+        });
   }
 
   asio::io_context& io;
@@ -455,12 +657,18 @@ class Listener : public std::enable_shared_from_this<Listener> {
   long maxConnections;
   std::shared_ptr<Openings> openings;
   std::chrono::milliseconds openingLimit;
+  std::chrono::milliseconds stallLimit;
   bool deflate;
   std::shared_ptr<const ListenHandlers> handlers;
   std::unique_ptr<ssl::context> context;
 };
 
 }  // namespace
+
+long SettledPlaces(const ListenOptions& options) {
+  const long places = std::min(options.maxConnections, FilesForConnections());
+  return std::max(1L, places - std::max(1L, places / 100));
+}
 
 WireBytes CountedWireBytes() {
   return {bytesReceived.load(std::memory_order_relaxed), bytesSent.load(std::memory_order_relaxed)};

@@ -32,6 +32,10 @@ class Channel {
   /// One at a time. A failure ends the connection.
   virtual void Write(Message message, std::function<void()> done) = 0;
   virtual void Close() = 0;
+  /// `ended` is called once, on the strand, as soon as the connection has ended by either side:
+  /// also while nothing is being read, since a server's side watches for the other end hanging up
+  /// between its messages.
+  virtual void WhenEnded(std::function<void()> ended) = 0;
 
   /// On a server's side, who is at the other end; empty on a game's.
   virtual const std::string& Peer() const = 0;
@@ -67,12 +71,17 @@ struct ListenOptions {
   /// Allows an address beyond loopback without TLS.
   bool insecure = false;
   /// Of all addresses together. Each is a file, and some files are always kept for the rest of the
-  /// process, so there may be fewer if the process may not open enough files.
+  /// process, so there may be fewer if the process may not open enough files. Once they are all
+  /// held, a newcomer cuts the oldest connection that has not yet ended its opening, or is turned
+  /// away if there is none.
   long maxConnections = 12000;
   /// Of `maxConnections`, what connections that have not yet ended their opening may hold: beyond
   /// it a new one cuts the oldest of them, so that a flood of openings from many addresses never
   /// takes the places of those who sign in, and a game that comes to sign in still gets in.
   double openingShare = 0.25;
+  /// A message being sent that makes no progress for this long, since the other end reads
+  /// nothing, ends the connection, and what it held is given back.
+  std::chrono::milliseconds stallLimit{20000};
   /// From a connection's first packet until the channel's `EndOpening`, or the end of a plain
   /// request.
   std::chrono::milliseconds openingLimit{5000};
@@ -97,11 +106,24 @@ struct ListenHandlers {
   std::function<Place(const std::string& peer)> admit;
   /// Called on the channel's strand.
   std::function<void(std::shared_ptr<Channel>)> opened;
+  /// Counts bytes as they have gone out to the peer, in frames of at most `kFrameBytes`, and
+  /// tells when the next frame may go: a frame waits until then. May be empty.
+  std::function<std::chrono::steady_clock::time_point(const std::string& peer, std::size_t bytes)>
+      sent;
   /// A plain HTTP GET. `reply` may be called from any thread.
   std::function<void(const std::string& peer, std::string target,
                      std::function<void(WebReply)> reply)>
       get;
 };
+
+/// A server sends a message in frames of at most so many bytes, so that one large answer is paced
+/// like many small ones and what has gone out is let go of at once.
+inline constexpr std::size_t kFrameBytes = 64 << 10;
+
+/// Of `maxConnections`, after the files that the process may open, those that connections which
+/// have ended their opening may hold: all but a hundredth, at least one, which stay for newcomers,
+/// so that a game can come in and sign in even while every other place is held.
+long SettledPlaces(const ListenOptions& options);
 
 /// Of all the process's connections, as they went over the wire: compressed where they were, and
 /// without TLS.

@@ -53,10 +53,23 @@ class Server::Parts {
         io(NetworkThreads(options)),
         dispatcher(openStore, SystemTime, options.world, std::bind_front(&Parts::Changed, this),
                    options.database),
-        reception{dispatcher, topics, options.rate, limits, chat},
+        places(std::make_shared<Holdings>(SettledPlaces(options.listen), 1)),
+        unsent(std::make_shared<Holdings>(options.unsent.whole, 0)),
+        reception{dispatcher,
+                  topics,
+                  options.rate,
+                  limits,
+                  chat,
+                  *places,
+                  options.connectionsPerAccount,
+                  *unsent,
+                  options.unsent},
         url(Listen(io, options.listen,
                    {std::bind_front(&AddressLimits::Enter, &limits),
                     std::bind_front(ServeVisitor, std::cref(reception)),
+                    [this](const std::string& peer, std::size_t bytes) {
+                      return limits.CountSent(peer, static_cast<double>(bytes));
+                    },
                     std::bind_front(&Parts::Get, this)})) {
     const int count = NetworkThreads(options);
     threads.reserve(count);
@@ -97,6 +110,9 @@ class Server::Parts {
   asio::strand<asio::io_context::executor_type> changes{asio::make_strand(io)};
   Dispatcher dispatcher;
   Topics topics{io, dispatcher, kNoticeSpacing};
+  /// Kept by the connections' holdings, which may outlive the rest.
+  std::shared_ptr<Holdings> places;
+  std::shared_ptr<Holdings> unsent;
   Reception reception;
   std::string url;
   std::vector<std::jthread> threads;

@@ -8,6 +8,7 @@
 #include "service/net/websocket.h"
 #include "service/server/address_limits.h"
 #include "service/server/dispatcher.h"
+#include "service/server/visitor.h"
 #include "service/world/chat_rate.h"
 
 namespace hasol {
@@ -21,6 +22,10 @@ struct ServerOptions {
   /// machine's cores less the database's threads, and at least one.
   int networkThreads = 0;
   AddressAllowances perAddress;
+  /// Connections that one account may hold at once: a game needs one, a player with two devices
+  /// two. One more that signs in ends the account's oldest.
+  int connectionsPerAccount = 2;
+  UnsentAllowances unsent;
   ChatAllowances chat;
   WorldLimits world{.diskReserveBytes = 64 << 20};
   DispatcherOptions database;

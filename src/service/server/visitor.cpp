@@ -1,10 +1,12 @@
 #include "service/server/visitor.h"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <limits>
 #include <mutex>
 
+#include "service/net/address.h"
 #include "service/world/batch_run.h"
 #include "service/world/keys.h"
 #include "service/world/web.h"
@@ -21,6 +23,29 @@ constexpr std::chrono::seconds kBurst{10};
 constexpr double kBytesInPerRequest = 256;
 constexpr double kBytesOutPerRequest = 8192;
 
+/// The account that the batch's sign-in would give, if it has one.
+std::string SignedInAs(const Batch& batch) {
+  std::string account;
+  for (const Request& request : batch.requests) {
+    if (request.kind == Request::Kind::SignIn && IsSignInKey(request.path)) {
+      account = UserIdOf(request.path);
+    }
+  }
+  return account;
+}
+
+/// What the message holds in memory: each piece once.
+double HeldBytes(const Message& message) {
+  std::vector<const std::string*> pieces;
+  pieces.reserve(message.size());
+  for (const Piece& piece : message) pieces.push_back(piece.get());
+  std::sort(pieces.begin(), pieces.end());
+  pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+  double bytes = 0;
+  for (const std::string* piece : pieces) bytes += static_cast<double>(piece->size());
+  return bytes;
+}
+
 class Visitor final : public Subscriber, public std::enable_shared_from_this<Visitor> {
  public:
   Visitor(const Reception& reception, std::shared_ptr<Channel> channel)
@@ -32,9 +57,25 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
         waitTurn(strand) {}
 
   void ReadNext() {
+    if (ended) return;
     channel->Read([self = shared_from_this()](std::optional<std::string_view> message) {
       message ? self->Handle(*message) : self->End();
     });
+  }
+
+  /// Lets go of all that the connection holds. Once is enough.
+  void End() {
+    if (std::exchange(ended, true)) return;
+    channel->Close();
+    pause.cancel();
+    holdBack.cancel();
+    waitTurn.cancel();
+    unsentAnswers.clear();
+    unsentHeld.reset();
+    seat.reset();
+    for (const auto& [path, subscription] : std::exchange(subscriptions, {})) {
+      reception.topics.Leave(path, shared_from_this());
+    }
   }
 
   /// Only the newest change of each path waits for the strand, and one turn on it at a time: so a
@@ -54,6 +95,7 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
 
   /// On the connection's strand, like all below.
   void TakeTold() {
+    if (ended) return;
     std::map<std::string, Piece> changes;
     {
       const std::lock_guard lock(toldMutex);
@@ -87,7 +129,14 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   }
 
   void Submit(Batch batch) {
+    if (ended) return;
     Job job{session, std::move(batch)};
+    // Before anything is spent: a sign-in that could not be given a place is not made.
+    const std::string account = SignedInAs(job.batch);
+    if (!account.empty() && account != seatAccount &&
+        !reception.places.WouldTake(PlaceLevels(account), 1)) {
+      return End();
+    }
     TakePermits(job);
     auto done = [self = shared_from_this()](Job job,
                                             std::optional<std::vector<Piece>> tables) mutable {
@@ -156,8 +205,14 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
                               job.permits.chatPosts - (kept ? job.permits.chatPostsMade : 0));
     }
     // Without the store, the game is better off knowing: it waits, dials again and repeats.
-    if (answers.empty()) return End();
+    if (ended || answers.empty()) return End();
     session = job.session;
+    if (!session.userId.empty() && session.userId != seatAccount) {
+      // Another may have taken the last place meanwhile; then the game dials again.
+      seat = reception.places.Take(PlaceLevels(session.userId), 1, CutThis());
+      if (!seat) return End();
+      seatAccount = session.userId;
+    }
     if (!session.userId.empty()) channel->EndOpening();
     unsentAnswers = std::move(answers);
     for (std::size_t i = 0; i < job.answers.size(); ++i) {
@@ -178,14 +233,56 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     }
   }
 
+  /// The address's bytes are counted by the channel as its frames go out, so that what is never
+  /// sent costs nothing.
   void Write(Message message, bool isAnswer) {
     writing = true;
+    // A connection has one message under way, so those of a frame or less hold at most a
+    // frame's worth for each place, and are not counted.
+    if (const double held = HeldBytes(message); held > static_cast<double>(kFrameBytes)) {
+      if (held > reception.unsentAllowances.perConnection) return End();
+      unsentHeld = reception.unsent.Take(UnsentLevels(), held, CutThis());
+      if (!unsentHeld) return End();
+    }
     std::size_t bytes = 0;
     for (const Piece& piece : message) bytes += piece->size();
     Charge(static_cast<double>(bytes) / kBytesOutPerRequest);
-    reception.limits.CountSent(channel->Peer(), static_cast<double>(bytes));
-    channel->Write(std::move(message),
-                   [self = shared_from_this(), isAnswer] { self->GoOnWhenAllowed(isAnswer); });
+    channel->Write(std::move(message), [self = shared_from_this(), isAnswer] {
+      self->unsentHeld.reset();
+      self->GoOnWhenAllowed(isAnswer);
+    });
+  }
+
+  /// A place is held by the account, the address and its blocks; only the account has a cap of
+  /// its own, and the server's is the whole.
+  std::vector<Holdings::Level> PlaceLevels(const std::string& account) const {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    std::vector<Holdings::Level> levels{
+        {"account " + account, static_cast<double>(reception.connectionsPerAccount),
+         Holdings::Beyond::CutOldest},
+        {channel->Peer(), kNone}};
+    for (std::string& block : BlocksOf(channel->Peer())) {
+      levels.push_back({std::move(block), kNone});
+    }
+    return levels;
+  }
+
+  std::vector<Holdings::Level> UnsentLevels() const {
+    const double perAddress = reception.unsentAllowances.perAddress;
+    std::vector<Holdings::Level> levels{{channel->Peer(), perAddress}};
+    double cap = perAddress;
+    for (std::string& block : BlocksOf(channel->Peer())) {
+      cap *= 2;
+      levels.push_back({std::move(block), cap});
+    }
+    return levels;
+  }
+
+  /// Ends this connection, from any thread, for a newcomer's sake.
+  Holdings::Cut CutThis() {
+    return [weak = weak_from_this()] {
+      if (const auto self = weak.lock()) asio::post(self->strand, [self] { self->End(); });
+    };
   }
 
   void Charge(double requests) {
@@ -198,6 +295,7 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   /// its address's bytes allow it; the address's are looked at again after the pause, since its
   /// other connections may have been sent more meanwhile.
   void GoOnWhenAllowed(bool answered) {
+    if (ended) return;
     const auto allowed =
         std::max(paidUntil - kBurst, reception.limits.CountSent(channel->Peer(), 0));
     if (allowed > SteadyClock::now()) {
@@ -209,14 +307,6 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
     writing = false;
     if (answered) ReadNext();
     WriteNext();
-  }
-
-  void End() {
-    channel->Close();
-    unsentAnswers.clear();
-    for (const auto& [path, subscription] : std::exchange(subscriptions, {})) {
-      reception.topics.Leave(path, shared_from_this());
-    }
   }
 
   const Reception& reception;
@@ -242,6 +332,12 @@ class Visitor final : public Subscriber, public std::enable_shared_from_this<Vis
   asio::steady_timer holdBack;
   /// For the address's turn to have a batch carried out.
   asio::steady_timer waitTurn;
+  /// The place of the account that has signed in here, if any.
+  Holdings::Holding seat;
+  std::string seatAccount;
+  /// What the message under way holds in memory.
+  Holdings::Holding unsentHeld;
+  bool ended = false;
 };
 
 }  // namespace
@@ -258,7 +354,11 @@ bool HasWrongGuess(const Job& job) {
 }
 
 void ServeVisitor(const Reception& reception, std::shared_ptr<Channel> channel) {
-  std::make_shared<Visitor>(reception, std::move(channel))->ReadNext();
+  const auto visitor = std::make_shared<Visitor>(reception, channel);
+  channel->WhenEnded([weak = std::weak_ptr(visitor)] {
+    if (const auto self = weak.lock()) self->End();
+  });
+  visitor->ReadNext();
 }
 
 }  // namespace hasol

@@ -9,10 +9,23 @@
 #include "service/net/websocket.h"
 #include "service/server/address_limits.h"
 #include "service/server/dispatcher.h"
+#include "service/server/holdings.h"
 #include "service/server/topics.h"
 #include "service/world/chat_rate.h"
 
 namespace hasol {
+
+/// Bytes of messages that wait to be sent or are on their way, counted once for each piece that a
+/// message holds, however often it holds it. A message beyond them ends its connection.
+struct UnsentAllowances {
+  /// Of one connection: one answer, since a connection has at most one under way.
+  double perConnection = 32 << 20;
+  /// Of all the connections of an address; an IPv6 /56 may hold twice as much, and a /48 four
+  /// times.
+  double perAddress = 64 << 20;
+  /// Of the server: beyond it the address or block that holds most gives up its oldest message.
+  double whole = 1 << 30;
+};
 
 struct Reception {
   Dispatcher& dispatcher;
@@ -21,6 +34,12 @@ struct Reception {
   double rate;
   AddressLimits& limits;
   ChatLimits& chat;
+  /// One for each connection that has signed in.
+  Holdings& places;
+  /// Beyond them a connection that signs in ends the oldest of its account.
+  int connectionsPerAccount;
+  Holdings& unsent;
+  UnsentAllowances unsentAllowances;
 };
 
 /// How long the answer to a look-up of a coupon that does not exist is held back, so that guessing
