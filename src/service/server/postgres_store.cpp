@@ -67,7 +67,10 @@ constexpr std::string_view kRowsChanged = "HA001";
 
 // Claims the rows as `kClaim` does, and fails unless all of them exist and the rows in the ranges
 // are still those given, as a multiset, so that the statements sent behind it are not carried out.
-// The comparison is a statement of its own, so that it sees what the claims waited for.
+// The comparison is a statement of its own, so that it sees what the claims waited for. Both sides
+// are compared as arrays sorted by path and value, bytewise: a few rows sort in less time than
+// PostgreSQL takes to set up the hash tables of a set difference, which it sizes for a guess of
+// hundreds of rows.
 constexpr const char* kCreateCheck = R"(
   CREATE OR REPLACE FUNCTION hasol_unchanged(claims text[], lows text[], highs text[],
                                              paths text[], vals text[]) RETURNS void
@@ -77,14 +80,16 @@ constexpr const char* kCreateCheck = R"(
   BEGIN
     SELECT count(*) INTO claimed FROM (SELECT path FROM hasol_tree WHERE path = ANY (claims)
                                        ORDER BY path FOR NO KEY UPDATE) AS locked;
-    IF claimed <> cardinality(claims) OR EXISTS (
-         (SELECT found.* FROM unnest(lows, highs) AS wanted (low, high),
-            LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high) AS found
-          EXCEPT ALL SELECT * FROM unnest(paths, vals))
-         UNION ALL
-         (SELECT * FROM unnest(paths, vals)
-          EXCEPT ALL SELECT found.* FROM unnest(lows, highs) AS wanted (low, high),
-            LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high) AS found))
+    IF claimed <> cardinality(claims) OR
+       (SELECT ARRAY[array_agg(path ORDER BY path, value), array_agg(value ORDER BY path, value)]
+          FROM (SELECT found.path COLLATE "C", found.value COLLATE "C"
+                  FROM unnest(lows, highs) AS wanted (low, high),
+                    LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high)
+                      AS found) AS found (path, value))
+       IS DISTINCT FROM
+       (SELECT ARRAY[array_agg(path ORDER BY path, value), array_agg(value ORDER BY path, value)]
+          FROM (SELECT path COLLATE "C", value COLLATE "C" FROM unnest(paths, vals) AS pair (path, value))
+            AS given (path, value))
     THEN
       RAISE EXCEPTION 'rows changed meanwhile' USING ERRCODE = 'HA001';
     END IF;
