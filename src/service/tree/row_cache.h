@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -48,6 +49,7 @@ class RowCache {
     if (read.size() > kMaxCachedRangeRows || !IsSubtree(range)) return;
     const auto [subtree, added] = subtrees.try_emplace(range.from, read.begin(), read.end());
     if (!added) return;
+    ++depths[Slot(DepthOf(range.from))];
     bytes += kSubtreeBytes + static_cast<std::ptrdiff_t>(range.from.size());
     for (const Row& row : read) bytes += BytesOf(row);
     if (bytes > kMaxCachedBytes) Forget();
@@ -83,6 +85,7 @@ class RowCache {
 
   void Forget() {
     subtrees.clear();
+    depths.fill(0);
     bytes = 0;
   }
 
@@ -90,6 +93,16 @@ class RowCache {
   /// Of the bookkeeping of a subtree and of a row, beside their texts.
   static constexpr std::ptrdiff_t kSubtreeBytes = 96;
   static constexpr std::ptrdiff_t kRowBytes = 64;
+
+  /// Of the depths counted apart; deeper ones are counted with the last, and more than a path
+  /// may have.
+  static constexpr std::size_t kDepths = 64;
+
+  /// Of a row path or prefix, which starts and ends with "/".
+  static std::size_t DepthOf(std::string_view prefix) {
+    return static_cast<std::size_t>(std::ranges::count(prefix, '/')) - 1;
+  }
+  static std::size_t Slot(std::size_t depth) { return std::min(depth, kDepths - 1); }
 
   static std::ptrdiff_t BytesOf(const Row& row) {
     return kRowBytes + static_cast<std::ptrdiff_t>(row.path.size() + row.value.size());
@@ -113,26 +126,34 @@ class RowCache {
 
   /// Calls `visit` with every subtree held that holds the path, the nearest first, until it
   /// returns false.
+  /// Each prefix is looked for only at a depth at which some subtree is held: a look in the table
+  /// is nearly always a miss of the processor's cache, and most depths hold none.
   template <typename Subtrees, typename Visit>
-  static void ForEachAbove(Subtrees& subtrees, std::string_view path, Visit visit) {
-    for (std::size_t end = path.size(); end > 0; end = path.rfind('/', end - 2) + 1) {
-      if (const auto held = subtrees.find(path.substr(0, end)); held != subtrees.end()) {
-        if (!visit(held->second)) return;
+  static void ForEachAbove(Subtrees& subtrees, const std::array<std::size_t, kDepths>& depths,
+                           std::string_view path, Visit visit) {
+    std::size_t depth = DepthOf(path);
+    for (std::size_t end = path.size(); end > 0; end = path.rfind('/', end - 2) + 1, --depth) {
+      if (depths[Slot(depth)] > 0) {
+        if (const auto held = subtrees.find(path.substr(0, end)); held != subtrees.end()) {
+          if (!visit(held->second)) return;
+        }
       }
       if (end == 1) return;
     }
   }
   template <typename Visit>
   void ForEachAbove(std::string_view path, Visit visit) {
-    ForEachAbove(subtrees, path, visit);
+    ForEachAbove(subtrees, depths, path, visit);
   }
   template <typename Visit>
   void ForEachAbove(std::string_view path, Visit visit) const {
-    ForEachAbove(subtrees, path, visit);
+    ForEachAbove(subtrees, depths, path, visit);
   }
 
   /// By the path that every row of the subtree starts with.
   std::unordered_map<std::string, std::vector<Row>, RowPathHash, std::equal_to<>> subtrees;
+  /// How many subtrees are held with so many keys in their prefix, the last count for all deeper.
+  std::array<std::size_t, kDepths> depths{};
   std::ptrdiff_t bytes = 0;
 };
 
