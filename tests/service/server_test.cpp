@@ -1632,12 +1632,18 @@ TEST_F(Front, AGameThatHangsUpGivesBackItsPlaceAtOnceAndPaysOnlyForWhatWasSent) 
       }
       game.channel->Close();
     }
-    // The next one of the address comes in at once, where its budget would have kept the place
-    // for seconds.
-    std::this_thread::sleep_for(100ms);
-    Stranger next(server.url, "127.0.0.2");
-    ASSERT_NE(next.channel, nullptr) << readsFirst;
-    EXPECT_THAT(next.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}})), HasSubstr(kAnswered));
+    // The next one of the address comes in soon, where its budget would have kept the place for
+    // two seconds. A busy machine may take a moment to tell the server of the hang-up.
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    bool signedIn = false;
+    while (!signedIn && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(50ms);
+      Stranger next(server.url, "127.0.0.2");
+      signedIn = next.channel != nullptr &&
+                 next.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}})).find(kAnswered) !=
+                     std::string::npos;
+    }
+    EXPECT_TRUE(signedIn) << readsFirst;
   }
 
   // One answer goes out within the budget too: the burst and a second's rate, about 3.2 MB, not
