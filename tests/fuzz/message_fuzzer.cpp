@@ -15,11 +15,15 @@
 
 #include <array>
 #include <boost/algorithm/string/replace.hpp>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "service/net/address.h"
 #include "service/net/wire.h"
@@ -165,8 +169,19 @@ class Connection {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(ParseUrl(url)->port)));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    Require(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0,
-            "a server to connect to", url);
+    // The fuzzer's own alarm may cut a dial short, and a busy loopback may refuse one now and
+    // then; a server that is not there refuses every try.
+    int error = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      if (attempt > 0) {
+        close(socket);
+        socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
+      }
+      if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return;
+      error = errno;
+    }
+    Require(false, "a server to connect to", url + ": " + std::strerror(error));
   }
   Connection(const Connection&) = delete;
   ~Connection() { close(socket); }
