@@ -1619,31 +1619,33 @@ TEST_F(Front, AGameThatHangsUpGivesBackItsPlaceAtOnceAndPaysOnlyForWhatWasSent) 
   ASSERT_THAT(SignInFrom(server.url, "127.0.0.9", key), HasSubstr(kAnswered));
   // About 5 MB, five times the burst.
   const std::string heavy = ReadTheRanking(key, 16);
+  // The address's one place comes back soon after a hang-up, where its budget would have kept it
+  // for two seconds; a busy machine may take a moment to tell the server of the hang-up.
+  const auto dialSoon = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    auto game = std::make_unique<Stranger>(server.url, "127.0.0.2");
+    while (game->channel == nullptr && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(50ms);
+      game = std::make_unique<Stranger>(server.url, "127.0.0.2");
+    }
+    return game;
+  };
   for (const bool readsFirst : {false, true}) {
     {
-      Stranger game(server.url, "127.0.0.2");
-      ASSERT_NE(game.channel, nullptr) << readsFirst;
+      const auto game = dialSoon();
+      ASSERT_NE(game->channel, nullptr) << readsFirst;
       if (readsFirst) {
-        EXPECT_GT(game.Say(heavy).size(), 5'000'000u);
+        EXPECT_GT(game->Say(heavy).size(), 5'000'000u);
       } else {
         bool written = false;
-        game.channel->Write({MakePiece(heavy)}, [&] { written = true; });
-        while (!written) game.io.run_one();
+        game->channel->Write({MakePiece(heavy)}, [&] { written = true; });
+        while (!written) game->io.run_one();
       }
-      game.channel->Close();
+      game->channel->Close();
     }
-    // The next one of the address comes in soon, where its budget would have kept the place for
-    // two seconds. A busy machine may take a moment to tell the server of the hang-up.
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    bool signedIn = false;
-    while (!signedIn && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(50ms);
-      Stranger next(server.url, "127.0.0.2");
-      signedIn = next.channel != nullptr &&
-                 next.Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}})).find(kAnswered) !=
-                     std::string::npos;
-    }
-    EXPECT_TRUE(signedIn) << readsFirst;
+    const auto next = dialSoon();
+    ASSERT_NE(next->channel, nullptr) << readsFirst;
+    EXPECT_THAT(next->Say(EncodeBatch({1, {{Request::Kind::SignIn, key}}})), HasSubstr(kAnswered));
   }
 
   // One answer goes out within the budget too: the burst and a second's rate, about 3.2 MB, not
