@@ -62,42 +62,41 @@ constexpr Statement kSave{"save", R"(
 constexpr Statement kClaim{"claim", R"(
   SELECT path FROM hasol_tree WHERE path = ANY ($1::text[]) ORDER BY path FOR NO KEY UPDATE)"};
 
-/// Of the failure that `kCheck` raises: a class of SQLSTATE of the program's own.
-constexpr std::string_view kRowsChanged = "HA001";
-
-// Claims the rows as `kClaim` does, and fails unless all of them exist and the rows in the ranges
-// are still those given, as a multiset, so that the statements sent behind it are not carried out.
-// The comparison is a statement of its own, so that it sees what the claims waited for. Both sides
-// are compared as arrays sorted by path and value, bytewise: a few rows sort in less time than
+// Writes the rows given, and removes those named, only if the claimed rows all exist and the rows
+// in the ranges are still those given, as a multiset; returns whether it did. It must follow the
+// claims in a statement of its own, so that its snapshot sees what they waited for. Both sides are
+// compared as arrays sorted by path and value, bytewise: a few rows sort in less time than
 // PostgreSQL takes to set up the hash tables of a set difference, which it sizes for a guess of
-// hundreds of rows.
-constexpr const char* kCreateCheck = R"(
-  CREATE OR REPLACE FUNCTION hasol_unchanged(claims text[], lows text[], highs text[],
-                                             paths text[], vals text[]) RETURNS void
-  LANGUAGE plpgsql AS $$
-  DECLARE
-    claimed bigint;
-  BEGIN
-    SELECT count(*) INTO claimed FROM (SELECT path FROM hasol_tree WHERE path = ANY (claims)
-                                       ORDER BY path FOR NO KEY UPDATE) AS locked;
-    IF claimed <> cardinality(claims) OR
-       (SELECT ARRAY[array_agg(path ORDER BY path, value), array_agg(value ORDER BY path, value)]
-          FROM (SELECT found.path COLLATE "C", found.value COLLATE "C"
-                  FROM unnest(lows, highs) AS wanted (low, high),
-                    LATERAL (SELECT path, value FROM hasol_tree WHERE path >= low AND path < high)
-                      AS found) AS found (path, value))
-       IS DISTINCT FROM
-       (SELECT ARRAY[array_agg(path ORDER BY path, value), array_agg(value ORDER BY path, value)]
-          FROM (SELECT path COLLATE "C", value COLLATE "C" FROM unnest(paths, vals) AS pair (path, value))
-            AS given (path, value))
-    THEN
-      RAISE EXCEPTION 'rows changed meanwhile' USING ERRCODE = 'HA001';
-    END IF;
-  END $$)";
-constexpr Statement kCheck{"check", "SELECT hasol_unchanged($1, $2, $3, $4, $5)"};
+// hundreds of rows. A plain statement, rather than a function that checks and then writes, spares
+// PostgreSQL the function's own statements, each planned and started apart.
+constexpr Statement kCheckedSave{"checked_save", R"(
+  WITH check_ AS MATERIALIZED (
+    SELECT (SELECT count(*) FROM hasol_tree WHERE path = ANY ($1::text[])) = cardinality($1::text[])
+      AND (SELECT ARRAY[array_agg(path ORDER BY path, value), array_agg(value ORDER BY path, value)]
+             FROM (SELECT found.path COLLATE "C", found.value COLLATE "C"
+                     FROM unnest($2::text[], $3::text[]) AS wanted (low, high),
+                       LATERAL (SELECT path, value FROM hasol_tree
+                                  WHERE path >= low AND path < high) AS found) AS found (path, value))
+          IS NOT DISTINCT FROM
+          (SELECT ARRAY[array_agg(path ORDER BY path, value), array_agg(value ORDER BY path, value)]
+             FROM (SELECT path COLLATE "C", value COLLATE "C"
+                     FROM unnest($4::text[], $5::text[]) AS pair (path, value)) AS given (path, value))
+      AS unchanged),
+  removed AS (
+    DELETE FROM hasol_tree WHERE path = ANY ($8::text[]) AND (SELECT unchanged FROM check_)),
+  written AS (
+    INSERT INTO hasol_tree SELECT * FROM unnest($6::text[], $7::text[])
+      WHERE (SELECT unchanged FROM check_)
+      ON CONFLICT (path) DO UPDATE SET value = excluded.value)
+  SELECT unchanged FROM check_)"};
 
 using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+/// Of a result in PostgreSQL's binary form that holds one boolean.
+bool IsTrue(const PGresult* result) {
+  return PQntuples(result) == 1 && PQgetlength(result, 0, 0) == 1 && *PQgetvalue(result, 0, 0) == 1;
+}
 
 /// A text[] parameter in PostgreSQL's binary form, which needs no quoting.
 template <typename Item, typename Projection = std::identity>
@@ -184,17 +183,18 @@ class PostgresStore final : public Store {
       opening.reset();
       calls.push_back({&kBegin, {}});
       calls.push_back({&kShareLock, {}});
+      calls.push_back({&kClaim, {*claims}});
     }
-    if (oneTrip || !checkedRanges.empty()) {
-      calls.push_back(
-          {&kCheck,
-           {*claims, TextArray<RowRange>(checkedRanges, &RowRange::from),
-            TextArray<RowRange>(checkedRanges, &RowRange::to),
-            TextArray<Row>(checkedRows, &Row::path), TextArray<Row>(checkedRows, &Row::value)}});
+    const bool checked = oneTrip || !checkedRanges.empty();
+    std::vector<std::string> save{TextArray(written, &Row::path), TextArray(written, &Row::value),
+                                  TextArray(removed)};
+    if (checked) {
+      save.insert(save.begin(), {*claims, TextArray<RowRange>(checkedRanges, &RowRange::from),
+                                 TextArray<RowRange>(checkedRanges, &RowRange::to),
+                                 TextArray<Row>(checkedRows, &Row::path),
+                                 TextArray<Row>(checkedRows, &Row::value)});
     }
-    calls.push_back(
-        {&kSave,
-         {TextArray(written, &Row::path), TextArray(written, &Row::value), TextArray(removed)}});
+    calls.push_back({checked ? &kCheckedSave : &kSave, std::move(save)});
     calls.push_back({&kCommit, {}});
     std::vector<Result> results;
     try {
@@ -215,6 +215,11 @@ class PostgresStore final : public Store {
     }
     begun = false;
     EndTransaction();
+    if (checked && !IsTrue(results[calls.size() - 2].get())) {
+      // Nothing was written; the claims were let go with the commit.
+      kept.Forget();
+      throw RowsChangedMeanwhile("PostgreSQL: rows changed meanwhile");
+    }
     kept.Update(written, removed);
   }
 
@@ -253,9 +258,9 @@ class PostgresStore final : public Store {
       throw ServiceError("PostgreSQL: the database's encoding must be UTF8");
     }
     Run(kSettings);
-    for (const char* sql : {kBegin.sql, kLock.sql, kCreate, kCreateCheck, kCommit.sql}) Run(sql);
+    for (const char* sql : {kBegin.sql, kLock.sql, kCreate, kCommit.sql}) Run(sql);
     for (const Statement& statement :
-         {kBegin, kLock, kShareLock, kCommit, kRollback, kLoad, kSave, kClaim, kCheck}) {
+         {kBegin, kLock, kShareLock, kCommit, kRollback, kLoad, kSave, kClaim, kCheckedSave}) {
       Checked(PQprepare(connection.get(), statement.name, statement.sql, 0, nullptr));
     }
     ready = true;
@@ -325,7 +330,6 @@ class PostgresStore final : public Store {
     sent = sent && PQpipelineSync(raw) == 1;
     std::vector<Result> results;
     std::string error;
-    bool changed = false;
     for (std::size_t i = 0; sent && i < calls.size(); ++i) {
       Result& result = results.emplace_back(PQgetResult(raw), PQclear);
       // A null result marks the end of each statement's.
@@ -334,8 +338,6 @@ class PostgresStore final : public Store {
       if (error.empty() && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         error = PQresultErrorMessage(result.get());
         if (error.empty()) error = PQerrorMessage(raw);
-        const char* const state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
-        changed = state && state == kRowsChanged;
       }
     }
     const bool synced =
@@ -347,7 +349,6 @@ class PostgresStore final : public Store {
       connection.reset();
       ready = false;
     }
-    if (changed && connection) throw RowsChangedMeanwhile("PostgreSQL: rows changed meanwhile");
     if (!error.empty()) throw ServiceError("PostgreSQL: " + error.substr(0, error.find('\n')));
     return results;
   }
