@@ -14,6 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "../service/population.h"
 #include "service/tree/sqlite_store.h"
@@ -33,7 +35,19 @@ struct Options {
   int players = 19000;
   int group = 64;
   int saves = kMostSaves;
+  /// A profiler's control fifo, told to sample only the timed saves; its answers come on the
+  /// same path with ".ack" after it.
+  fs::path profilerControl;
 };
+
+/// Tells a profiler listening on `control` to "enable" or "disable" its sampling, and waits for it
+/// to have done so.
+void TellProfiler(const fs::path& control, std::string_view command) {
+  if (control.empty()) return;
+  std::ofstream(control) << command << '\n' << std::flush;
+  std::string answer;
+  std::getline(std::ifstream(control.string() + ".ack"), answer);
+}
 
 void Run(const Options& options) {
   fs::remove_all(options.folder);
@@ -102,9 +116,11 @@ void Run(const Options& options) {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
   };
   const auto began = std::chrono::steady_clock::now();
+  TellProfiler(options.profilerControl, "enable");
   const double processorBefore = processorMicros();
   timed([] {});
   const double processor = processorMicros() - processorBefore;
+  TellProfiler(options.profilerControl, "disable");
   const double micros =
       std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count();
 
@@ -149,6 +165,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 1024));
   program.add_option("--saves", options.saves, "Saves timed")
       ->check(CLI::Range(1, hasol::load::kMostSaves));
+  program.add_option(
+      "--profiler-control", options.profilerControl,
+      "A profiler's control fifo, such as perf record's --control=fifo:FIFO,FIFO.ack "
+      "with -D -1: sampling is enabled for the first timed saves only");
   CLI11_PARSE(program, argc, argv);
   try {
     hasol::load::Run(options);
