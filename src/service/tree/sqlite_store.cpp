@@ -19,6 +19,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "service/tree/gathered_log.h"
 #include "service/tree/log_flusher.h"
 #include "service/tree/row_cache.h"
 
@@ -97,7 +98,7 @@ SQLite::Database OpenDatabase(const fs::path& file, Durability durability) {
   CheckNotEmpty(file);
   SQLite::Database db(file.string(),
                       SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
-                      kLockWaitMilliseconds);
+                      kLockWaitMilliseconds, GatheringFileLayer());
   CheckSound(db);
   db.exec(durability == Durability::Disk ? "PRAGMA synchronous = FULL"
                                          : "PRAGMA synchronous = OFF");
@@ -123,9 +124,9 @@ class LogCopier {
     if (served) sqlite3_wal_hook(served, nullptr, nullptr);
   }
 
-  /// From now on the writer's connection does not flush its commits, so that a copy on it would
-  /// neither flush the log before it writes the database nor the database before the log may start
-  /// again: it copies only in `CopyRest`, which makes it flush.
+  /// From now on the writer's commits do not wait for the log's flush, which a thread of the
+  /// store's makes: it copies only in `CopyRest`, outside its commits, where it flushes the log
+  /// before it writes the database and the database before the log may start again.
   void CommitWithoutFlush(LogFlusher& flushes) {
     unflushed = true;
     flusher = &flushes;
@@ -143,10 +144,8 @@ class LogCopier {
       return false;
     }
     // Errors are left to the next time, as the thread leaves them.
-    writer.tryExec("PRAGMA synchronous = FULL");
     sqlite3_wal_checkpoint_v2(writer.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                               nullptr);
-    writer.tryExec("PRAGMA synchronous = OFF");
     return true;
   }
 
@@ -276,12 +275,10 @@ class SqliteStore final : public Store {
     copier.Serve(db.getHandle());
   }
 
+  // If it is the last connection, SQLite copies the log into the database as it closes, flushing
+  // both, and then removes the log.
   ~SqliteStore() override {
-    if (!flusher) return;
-    flusher->FlushNow();
-    // If it is the last connection, SQLite copies the log into the database as it closes, and
-    // then removes the log: the database has to be on disk first.
-    db.tryExec("PRAGMA synchronous = FULL");
+    if (flusher) flusher->FlushNow();
   }
 
   std::vector<Row> Load(std::span<const RowRange> ranges) override {
@@ -329,8 +326,14 @@ class SqliteStore final : public Store {
       try {
         for (const std::string& path : removed) Bind(remove, path).exec();
         for (const Row& row : written) Bind(upsert, row.path, row.value).exec();
-        if (flusher) flusher->Committing();
-        db.exec("COMMIT");
+        if (flusher) {
+          flusher->Committing();
+          // SQLite's flush of the commit then only hands the log's frames to the system.
+          const GatheredLogCommit gathered;
+          db.exec("COMMIT");
+        } else {
+          db.exec("COMMIT");
+        }
       } catch (...) {
         // Whether the commit took place is not certain.
         cache.Forget();
@@ -354,7 +357,6 @@ class SqliteStore final : public Store {
         ExtendLog(log);
         flusher = std::make_shared<LogFlusher>(log);
         copier.CommitWithoutFlush(*flusher);
-        db.exec("PRAGMA synchronous = OFF");
       });
     }
     return flusher;
