@@ -55,6 +55,20 @@ bool IsWithin(const Path& path, PathPattern pattern) {
          std::equal(pattern.begin(), pattern.end(), path.begin(), matches);
 }
 
+bool IsTextAt(std::string_view text, PathPattern pattern) {
+  if (text.size() > kMaxPathBytes) return false;
+  const auto* wanted = pattern.begin();
+  while (!text.empty()) {
+    const std::string_view key = text.substr(0, text.find('/'));
+    text.remove_prefix(std::min(key.size() + 1, text.size()));
+    if (key.empty()) continue;
+    if (wanted == pattern.end()) return false;
+    if (*wanted == "*" ? !IsValidKey(key) : *wanted != key) return false;
+    ++wanted;
+  }
+  return wanted == pattern.end();
+}
+
 bool IsStorable(const Path& path, const DbValue& value) {
   const bool leafAtRoot = path.empty() && value.Exists() && value.Children().empty();
   return !leafAtRoot && Fits(value, path.size(), PathText(path).size());

@@ -30,6 +30,9 @@ std::string PathText(const Path& path);
 using PathPattern = std::initializer_list<std::string_view>;
 bool IsAt(const Path& path, PathPattern pattern);
 bool IsWithin(const Path& path, PathPattern pattern);
+/// Whether `ParsePath` reads the text as a path that `IsAt` the pattern, whose keys other than "*"
+/// must be valid; without making the path.
+bool IsTextAt(std::string_view text, PathPattern pattern);
 
 /// Whether the value can be stored there: valid keys, finite numbers, no leaf beyond the limits.
 bool IsStorable(const Path& path, const DbValue& value);

@@ -23,11 +23,6 @@ constexpr std::size_t kMaxAnswerBytes = 1 << 20;
 /// game's batch needs two or three.
 constexpr int kMaxTripsPerBatch = 32;
 
-struct Change {
-  Path path;
-  const DbValue* value;
-};
-
 Answer Failure(std::string reason) { return {Outcome::Failed, DbValue(std::move(reason))}; }
 
 std::size_t BytesOf(const DbValue& value) {
@@ -60,11 +55,13 @@ std::optional<std::vector<Change>> ChangesOf(const Request& request) {
 
 class BatchRun {
  public:
-  BatchRun(Tree& tree, const BatchScene& scene, Session& session, Permits& permits)
+  BatchRun(Tree& tree, const BatchScene& scene, Session& session, Permits& permits,
+           const BatchChanges& changes)
       : tree(tree),
         scene(scene),
         session(session),
         permits(permits),
+        changes(changes),
         account(tree, session),
         entries(tree, account) {}
 
@@ -156,7 +153,7 @@ class BatchRun {
   }
 
   Outcome Write(const Request& request) {
-    const std::optional<std::vector<Change>> changes = ChangesOf(request);
+    const std::optional<std::vector<Change>>& changes = this->changes[current];
     if (!changes) return Outcome::Failed;
     for (const Change& change : *changes) {
       if (!IsWritablePlace(session, change.path)) return Outcome::Refused;
@@ -243,6 +240,7 @@ class BatchRun {
   const BatchScene& scene;
   Session& session;
   Permits& permits;
+  const BatchChanges& changes;
   Account account;
   EntryGuard entries;
   /// The request being carried out.
@@ -254,23 +252,35 @@ class BatchRun {
 
 }  // namespace
 
-void ListNeededPaths(Tree& tree, const Job& job, std::vector<Path>& paths) {
+BatchChanges ChangesOf(const Batch& batch) {
+  BatchChanges changes;
+  changes.reserve(batch.requests.size());
+  for (const Request& request : batch.requests) {
+    changes.push_back(request.IsWrite() ? ChangesOf(request) : std::nullopt);
+  }
+  return changes;
+}
+
+void ListNeededPaths(Tree& tree, const Job& job, const BatchChanges& changes,
+                     std::vector<Path>& paths) {
   const Account account(tree, job.session);
   bool writes = false;
   bool writesShared = false;
-  for (const Request& request : job.batch.requests) {
+  for (std::size_t i = 0; i < job.batch.requests.size(); ++i) {
+    const Request& request = job.batch.requests[i];
     if (request.kind == Kind::Read) {
       std::optional<Path> path = ParsePath(request.path);
       if (path && MayRead(job.session, *path) && !IsTable(*path)) paths.push_back(std::move(*path));
     } else if (request.IsWrite()) {
-      for (Change& change : ChangesOf(request).value_or(std::vector<Change>())) {
+      if (!changes[i]) continue;
+      for (const Change& change : *changes[i]) {
         if (!IsWritablePlace(job.session, change.path)) continue;
         writes = true;
         writesShared |= !IsWithin(change.path, {"users"});
         if (std::optional<Path> entry = CheckedEntryOf(job.session.userId, change.path)) {
           paths.push_back(std::move(*entry));
         }
-        paths.push_back(std::move(change.path));
+        paths.push_back(change.path);
       }
     } else if (request.kind == Kind::SignIn && IsSignInKey(request.path)) {
       paths.push_back(Account(tree, {UserIdOf(request.path)}).NotesPath());
@@ -289,8 +299,8 @@ int CountChatPosts(const Batch& batch) {
 }
 
 std::vector<Answer> RunBatch(Tree& tree, const BatchScene& scene, Session& session,
-                             Permits& permits, const Batch& batch) {
-  return BatchRun(tree, scene, session, permits).Run(batch);
+                             Permits& permits, const Batch& batch, const BatchChanges& changes) {
+  return BatchRun(tree, scene, session, permits, changes).Run(batch);
 }
 
 }  // namespace hasol

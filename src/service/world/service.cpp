@@ -37,8 +37,7 @@ bool Job::ChangesOwnRecordOnly() const {
   return std::ranges::all_of(batch.requests, [&](const Request& request) {
     if (request.kind == Request::Kind::Read) return true;
     if (request.kind != Request::Kind::Write && request.kind != Request::Kind::Swap) return false;
-    const std::optional<Path> path = ParsePath(request.path);
-    return path && IsAt(*path, {"users", session.userId, "user_info", "*"});
+    return IsTextAt(request.path, {"users", session.userId, "user_info", "*"});
   });
 }
 
@@ -74,17 +73,22 @@ void Service::ExecuteOnce(std::span<Job* const> jobs) {
   }
   Tree& tree = *transaction;
 
+  std::vector<BatchChanges> changes;
+  changes.reserve(jobs.size());
   std::vector<Path> needed;
-  for (const Job* job : jobs) ListNeededPaths(tree, *job, needed);
+  for (const Job* job : jobs) {
+    ListNeededPaths(tree, *job, changes.emplace_back(ChangesOf(job->batch)), needed);
+  }
   tree.Prefetch(needed);
 
   // A sign-in counts only once it is committed.
   std::vector<Session> sessions;
   const BatchScene scene{clock(), limits.accountBytes, !writes || HasRoom(),
                          limits.reservedNicknames};
-  for (Job* job : jobs) {
-    job->answers =
-        RunBatch(tree, scene, sessions.emplace_back(job->session), job->permits, job->batch);
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    Job& job = *jobs[i];
+    job.answers = RunBatch(tree, scene, sessions.emplace_back(job.session), job.permits, job.batch,
+                           changes[i]);
   }
   if (writes) tree.Commit();
   for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i]->session = std::move(sessions[i]);
