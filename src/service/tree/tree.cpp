@@ -160,7 +160,8 @@ std::size_t Tree::CountLeaves(const Path& path) {
 std::size_t Tree::CountBytes(const Path& path) {
   const RowRange range = SubtreeRange(Fetched(path));
   std::size_t bytes = 0;
-  for (auto row = rows.lower_bound(range.from); row != rows.lower_bound(range.to); ++row) {
+  const auto end = rows.lower_bound(range.to);
+  for (auto row = rows.lower_bound(range.from); row != end; ++row) {
     bytes += row->first.size() + row->second.size();
   }
   return bytes;
@@ -220,9 +221,11 @@ void Tree::Commit() {
   writing = false;
 }
 
+// From the prefix itself up, since what is looked at was nearly always fetched by its own path.
 bool Tree::IsFetched(std::string_view prefix) const {
-  for (std::size_t end = 0; end != std::string_view::npos; end = prefix.find('/', end + 1)) {
-    if (fetched.contains(prefix.substr(0, end + 1))) return true;
+  for (std::size_t end = prefix.size(); end > 0; end = prefix.rfind('/', end - 2) + 1) {
+    if (fetched.contains(prefix.substr(0, end))) return true;
+    if (end == 1) return false;
   }
   return false;
 }
