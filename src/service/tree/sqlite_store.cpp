@@ -46,6 +46,10 @@ constexpr int kLongestLogPages = 64000;
 /// Of the log that is not yet copied, for a writer whose commits do not flush: it copies the rest
 /// itself only when so little is left, and otherwise leaves it to the thread.
 constexpr int kTailPages = 256;
+/// How long a reading of the disk's free space is used: the world grows by at most some megabytes
+/// in that time, far less than the reserve that it is held against, and a writer would otherwise
+/// ask the system for every transaction.
+constexpr std::chrono::milliseconds kFreeSpaceReading{100};
 /// Of SQLite's write-ahead log file format.
 constexpr off_t kLogHeaderBytes = 32;
 constexpr off_t kFrameHeaderBytes = 24;
@@ -308,7 +312,7 @@ class SqliteStore final : public Store {
     }
     Guarded(file, [&] {
       const auto began = std::chrono::steady_clock::now();
-      db.exec("BEGIN IMMEDIATE");
+      Run(begin);
       if (flusher) flusher->NoteLock(SinceMicros(began));
       writing = true;
       // It changes when another connection, in this process or another, has committed.
@@ -330,9 +334,9 @@ class SqliteStore final : public Store {
           flusher->Committing();
           // SQLite's flush of the commit then only hands the log's frames to the system.
           const GatheredLogCommit gathered;
-          db.exec("COMMIT");
+          Run(commit);
         } else {
-          db.exec("COMMIT");
+          Run(commit);
         }
       } catch (...) {
         // Whether the commit took place is not certain.
@@ -368,9 +372,14 @@ class SqliteStore final : public Store {
   }
 
   std::optional<std::uint64_t> FreeBytes() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (freeBytesRead && now - *freeBytesRead < kFreeSpaceReading) return freeBytes;
     struct statvfs disk {};
-    if (statvfs(file.parent_path().c_str(), &disk) != 0) return std::nullopt;
-    return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+    freeBytes = statvfs(file.parent_path().c_str(), &disk) == 0
+                    ? std::optional(static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize)
+                    : std::nullopt;
+    freeBytesRead = now;
+    return freeBytes;
   }
 
  private:
@@ -403,6 +412,18 @@ class SqliteStore final : public Store {
                                                                  began);
   }
 
+  /// Runs a statement that returns no rows, which is then ready to run again.
+  static void Run(SQLite::Statement& statement) {
+    statement.tryReset();
+    try {
+      statement.exec();
+    } catch (...) {
+      statement.tryReset();
+      throw;
+    }
+    statement.tryReset();
+  }
+
   static SQLite::Statement& Bind(SQLite::Statement& statement, const auto&... texts) {
     statement.tryReset();
     int index = 0;
@@ -418,9 +439,14 @@ class SqliteStore final : public Store {
   SQLite::Statement upsert{db, "INSERT OR REPLACE INTO tree VALUES (?, ?)"};
   SQLite::Statement remove{db, "DELETE FROM tree WHERE path = ?"};
   SQLite::Statement dataVersion{db, "PRAGMA data_version"};
+  /// Made once, since SQLite would otherwise read the statements anew for every transaction.
+  SQLite::Statement begin{db, "BEGIN IMMEDIATE"};
+  SQLite::Statement commit{db, "COMMIT"};
   /// Between `Begin` and the transaction's end.
   bool writing = false;
   std::int64_t seenVersion = -1;
+  std::optional<std::chrono::steady_clock::time_point> freeBytesRead;
+  std::optional<std::uint64_t> freeBytes;
   RowCache cache;
   /// End before the connection closes, the copier first, since it tells the flusher.
   std::shared_ptr<LogFlusher> flusher;
