@@ -2,8 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -386,6 +388,60 @@ TEST(SqliteLog, IsCopiedIntoTheDatabaseBesideTheWriter) {
   const RowRange all{"/t/", "/t0"};
   EXPECT_EQ(OpenSqliteStore(folder.path)->Load({&all, 1}).size(),
             std::size_t(kCommits) * kRowsEach);
+}
+
+/// While it lives, the system refuses every write that SQLite makes to a file.
+class RefusedWrites {
+ public:
+  RefusedWrites() {
+    for (const char* call : kCalls) {
+      kept.push_back(system->xGetSystemCall(system, call));
+      system->xSetSystemCall(system, call, reinterpret_cast<sqlite3_syscall_ptr>(&Refuse));
+    }
+  }
+  RefusedWrites(const RefusedWrites&) = delete;
+  ~RefusedWrites() {
+    for (std::size_t i = 0; i < kCalls.size(); ++i) {
+      system->xSetSystemCall(system, kCalls[i], kept[i]);
+    }
+  }
+
+ private:
+  static constexpr std::array kCalls{"pwrite", "pwrite64", "write"};
+  static ssize_t Refuse(int /*file*/, const void* /*data*/, std::size_t /*bytes*/, off_t /*at*/) {
+    errno = EIO;
+    return -1;
+  }
+
+  sqlite3_vfs* system = sqlite3_vfs_find("unix");
+  std::vector<sqlite3_syscall_ptr> kept;
+};
+
+// The system refuses the writes of the log's frames that a commit gathered: the commit fails and
+// leaves nothing that another connection could read, and the next one is saved.
+TEST(SqliteLog, AGatheredCommitWhoseWritesTheSystemRefusesFailsAndLeavesNothing) {
+  const TempFolder folder;
+  const std::unique_ptr<Store> writer = OpenSqliteStore(folder.path);
+  ASSERT_NE(writer->CommitWithoutFlush(), nullptr);
+  const auto commit = [&](const std::string& path) {
+    writer->Begin();
+    try {
+      writer->Commit(std::vector<Row>{{path, R"("x")"}}, {});
+    } catch (const ServiceError&) {
+      writer->Rollback();
+      throw;
+    }
+  };
+  commit("/t/1/");
+  {
+    const RefusedWrites refused;
+    EXPECT_THROW(commit("/t/2/"), ServiceError);
+  }
+  commit("/t/3/");
+  const RowRange all{"/t/", "/t0"};
+  std::vector<std::string> paths;
+  for (const Row& row : OpenSqliteStore(folder.path)->Load({&all, 1})) paths.push_back(row.path);
+  EXPECT_THAT(paths, ElementsAre("/t/1/", "/t/3/"));
 }
 
 TEST(OrderedRead, AscendsByTheChildWithTiesByKeyAndThoseWithoutItFirst) {
