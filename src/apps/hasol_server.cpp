@@ -79,8 +79,9 @@ void AddServerOptions(CLI::App& program, ServerOptions& options) {
                   "PostgreSQL connections that save players' own records side by side")
       ->check(CLI::Range(1, 256))
       ->capture_default_str();
-  program.add_flag("--report-waits", options.database.reportWaits,
-                   "Log the SQLite writer's longest waits every second, and what for");
+  program.add_flag(
+      "--report-waits", options.database.reportWaits,
+      "Log the SQLite writer's longest waits every second, what for, and its processor time");
 
   AddressAllowances& address = options.perAddress;
   program

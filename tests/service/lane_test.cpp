@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <future>
 #include <mutex>
 #include <string>
@@ -75,6 +76,26 @@ TEST(Lane, ATaskLeftForLaterIsTakenNoSoonerThanItsTime) {
   recorder.Start(3);
   EXPECT_GE(std::chrono::steady_clock::now(), due);
   EXPECT_EQ(recorder.taken, (std::vector<std::string>{"blocker", "now", "later"}));
+}
+
+// The lane's own thread's time, not its caller's: the caller only waits.
+TEST(Lane, TellsTheProcessorTimeOfItsOwnThread) {
+  const auto ownTime = [] {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  };
+  std::promise<std::chrono::nanoseconds> worked;
+  Lane<int> lane(1, [&](std::vector<int>&) {
+    const auto begun = ownTime();
+    while (ownTime() - begun < 30ms) {
+    }
+    worked.set_value(ownTime());
+  });
+  EXPECT_LT(lane.ProcessorTime(), 30ms);
+  lane.Push(1, 1);
+  const auto atLeast = worked.get_future().get();
+  EXPECT_GE(lane.ProcessorTime(), atLeast);
 }
 
 }  // namespace

@@ -278,18 +278,27 @@ class Dispatcher::Workers {
       }
       if (reportWaits && SteadyClock::now() >= nextReport) {
         nextReport += kWaitsReportInterval;
-        ReportWaits(flushes->TakeLongestWaits());
+        const auto worked = writeLane.ProcessorTime();
+        const std::uint64_t batches = writerBatches.load();
+        ReportWaits(flushes->TakeLongestWaits(), worked - writerWorked,
+                    batches - writerBatchesSeen);
+        writerWorked = worked;
+        writerBatchesSeen = batches;
       }
     }
   }
 
-  static void ReportWaits(const WriterWaits& waits) {
-    const auto millis = [](std::chrono::microseconds wait) { return wait.count() / 1000.0; };
+  static void ReportWaits(const WriterWaits& waits, std::chrono::nanoseconds worked,
+                          std::uint64_t batches) {
+    const auto millis = [](auto wait) {
+      return std::chrono::duration<double, std::milli>(wait).count();
+    };
     spdlog::info(
         "the writer's longest waits in the last second, in ms: flush {:.1f}, copy {:.1f}, lock "
-        "{:.1f}; single flushes of the log beside a copy {:.1f}, alone {:.1f}; a copy {:.1f}",
+        "{:.1f}; single flushes of the log beside a copy {:.1f}, alone {:.1f}; a copy {:.1f}; its "
+        "processor time {:.1f} ms for {} batches",
         millis(waits.flush), millis(waits.copy), millis(waits.lock), millis(waits.syncBesideCopy),
-        millis(waits.syncAlone), millis(waits.copier));
+        millis(waits.syncAlone), millis(waits.copier), millis(worked), batches);
   }
 
   std::map<std::string, bool> TakeWatchOrders() {
@@ -306,6 +315,11 @@ class Dispatcher::Workers {
   TableCache tables;
   OnChange changed;
   bool reportWaits;
+  /// Batches that the writer has been given, and for `ReportWaits`, what it had been given and its
+  /// processor time at the last report.
+  std::atomic<std::uint64_t> writerBatches = 0;
+  std::uint64_t writerBatchesSeen = 0;
+  std::chrono::nanoseconds writerWorked{};
   std::atomic<SteadyClock::time_point> nextComplaint;
   std::mutex watchMutex;
   std::map<std::string, bool> watchOrders;
@@ -315,7 +329,10 @@ class Dispatcher::Workers {
   Lane<Task> tableLane{std::numeric_limits<std::size_t>::max(),
                        [this](std::vector<Task>& group) { ReadTables(group); }};
   Lane<Task> readLane{kFullGroup, [this](std::vector<Task>& group) { Execute(reader, group); }};
-  Lane<Task> writeLane{kFullGroup, [this](std::vector<Task>& group) { Execute(writer, group); }};
+  Lane<Task> writeLane{kFullGroup, [this](std::vector<Task>& group) {
+                         writerBatches += group.size();
+                         Execute(writer, group);
+                       }};
   std::vector<std::unique_ptr<Lane<Task>>> recordLanes;
   std::jthread watchThread{[this](std::stop_token stop) { KeepWatch(stop); }};
 };

@@ -24,7 +24,7 @@ struct DispatcherOptions {
   /// change only the records of its share of the players, and each is a connection of its own.
   /// A save of theirs mostly waits for the database, so that more of them commit more at once.
   int recordWriters = 8;
-  /// Whether the longest waits of a SQLite writer are logged every second.
+  /// Whether the longest waits of a SQLite writer, and its processor time, are logged every second.
   bool reportWaits = false;
 };
 

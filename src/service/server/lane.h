@@ -9,8 +9,11 @@
 // keep the lane busy share it by weight.
 #pragma once
 
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <map>
@@ -32,6 +35,17 @@ class Lane {
       : fullWeight(fullWeight), thread([this, work = std::move(work)](std::stop_token stop) {
           for (auto group = Take(stop); !group.empty(); group = Take(stop)) work(group);
         }) {}
+
+  /// The processor time that the lane's thread has taken so far.
+  std::chrono::nanoseconds ProcessorTime() {
+    clockid_t clock{};
+    timespec time{};
+    if (pthread_getcpuclockid(thread.native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &time) != 0) {
+      return {};
+    }
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  }
 
   void Push(Task task, std::size_t weight, const std::string& sender = {}) {
     {
